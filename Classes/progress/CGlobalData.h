@@ -112,9 +112,9 @@ public:
     void setUnlockedColor(int color);
     static int getColorUnlockNeedGold(int color);
     static int getColorUnlockNeedLevel(int color);
-    std::vector<Color>& getAllHairColors() { return m_allHairColors; }
-    void getGradientHairColors(std::vector<Color>& out, int index) const; ///< appends two colours
-    static Color createColor3B_hexStr(std::string_view text);             ///< black unless six characters long
+    std::vector<Rgb>& getAllHairColors() { return m_allHairColors; }
+    void getGradientHairColors(std::vector<Rgb>& out, int index) const; ///< appends two colours
+    static Rgb createColor3B_hexStr(std::string_view text);             ///< black unless six characters long
     static int hex_char_value(char digit);
 
     // Accessories (ShiPin). A list index is a place in the shop; a number names the picture and the unlock.
@@ -284,7 +284,7 @@ private:
     int m_curUserHairLen = 0;
     int m_curUserHairType = 0;
     int m_targetShipinNum = 0;
-    std::vector<Color> m_allHairColors;
+    std::vector<Rgb> m_allHairColors;
     std::vector<std::string> m_gradientHairColors;
     std::map<int, bool> m_shipinCanUseOnce;
     std::map<int, std::vector<int>> m_shiPinGroups;
