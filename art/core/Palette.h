@@ -8,7 +8,7 @@ namespace art {
 
 constexpr Color kWhite = rgb(0xFFFFFF);
 constexpr Color kClear = rgb(0xFFFFFF, 0);
-constexpr Color kPearl = rgb(0xF4EEFF); ///< White things: it shades to lilac, where white would shade to grey.
+constexpr Color kPearl = rgb(0xF0E6FF); ///< White things: it shades to lilac, where white would shade to grey.
 constexpr Color kCream = rgb(0xFFF6E6);
 constexpr Color kBlush = rgb(0xFFDCEA);
 constexpr Color kPink = rgb(0xFFA3C8);

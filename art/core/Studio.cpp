@@ -72,8 +72,7 @@ void makeFont(Output& output, const std::string& name, const std::string& charac
 
 } // namespace
 
-Assets::Assets(Adder adder, std::source_location where) noexcept
-    : m_previous(s_last), m_adder(adder), m_file(where.file_name()) {
+Assets::Assets(Adder adder, const char* file) noexcept : m_previous(s_last), m_adder(adder), m_file(file) {
     s_last = this;
 }
 

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <set>
-#include <source_location>
 #include <string>
 
 namespace art {
@@ -66,7 +65,7 @@ class Assets final {
 public:
     using Adder = void (*)(Studio&);
 
-    explicit Assets(Adder adder, std::source_location where = std::source_location::current()) noexcept;
+    explicit Assets(Adder adder, const char* file = __builtin_FILE()) noexcept;
 
 private:
     friend class Studio;

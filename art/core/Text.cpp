@@ -1,6 +1,7 @@
 #include "art/core/Text.h"
 
 #include "art/core/Mask.h"
+#include "art/core/Shapes.h"
 
 #include <pango/pangocairo.h>
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace art {
 namespace {
@@ -56,6 +58,17 @@ Path currentPath(cairo_t* context) {
             path.close();
     }
     return path;
+}
+
+/// Fills every outline by itself, which closes the holes in letters.
+void fillSolid(Canvas& c, const Path& letters, Color color) {
+    std::vector<Vec> corners;
+    const Path flat = letters.flattened(8);
+    for (const Path::Step& step : flat.steps()) {
+        corners.push_back(step.to);
+        if (step.verb == Path::Verb::Close)
+            c.fill(polygon(std::exchange(corners, {})), color);
+    }
 }
 
 struct Placed {
@@ -125,6 +138,7 @@ void candy(Canvas& c, const Path& letters, double fontSize, const Lettering& sty
     if (style.edgeWidth > 0) {
         c.outlined(base, style.edge.darker(0.25), style.edge.darker(0.25), edge / 2);
         c.stroke(raised, style.edge, edge);
+        fillSolid(c, raised, style.edge);
     }
     const Paint face = vertical(
         {{0, style.color.lighter(0.7)}, {0.55, style.color}, {1, style.color.mix(style.edge.lighter(0.4), 0.22)}});
