@@ -53,6 +53,8 @@ public:
     /// Advances the actions of every node, oldest first. Those started meanwhile wait for the next step.
     static void stepAll(float seconds);
     static void stopEverywhere();
+    /// Lets go of the ended actions. Not from inside one.
+    static void sweep();
 
 private:
     struct Running;

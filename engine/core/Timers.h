@@ -31,6 +31,8 @@ public:
 
     /// Advances the timers of every owner, oldest first. Those set meanwhile wait for the next step.
     static void stepAll(float seconds);
+    /// Lets go of the ended timers. Not from inside one.
+    static void sweep();
 
 private:
     struct Timer;

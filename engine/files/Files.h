@@ -65,4 +65,9 @@ private:
 
 Files& files();
 
+/// The name of the file `name` in the folder of `file`.
+inline std::string fileBeside(const std::string& file, const std::string& name) {
+    return file.substr(0, file.rfind('/') + 1) + name;
+}
+
 } // namespace engine

@@ -50,11 +50,8 @@ public:
     void shutDown();
 
 private:
-    friend class Input;
-
     void changeScene();
     Rect viewport() const;
-    void drawScenes(Renderer& renderer);
 
     std::vector<Ref<Scene>> m_stack;
     Ref<Scene> m_running;

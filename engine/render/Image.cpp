@@ -1,0 +1,82 @@
+#include "engine/render/Image.h"
+
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+#include "engine/render/Surface.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+constexpr int kBytesPerPixel = sizeof(Rgba);
+
+/// Encodes in memory: written straight to a file, a full disk would go unnoticed.
+std::optional<std::vector<char>> encodePng(const Image& image) {
+    constexpr std::size_t kRoomForHeaders = 4096;
+    // SDL wants writable pixels even to read them.
+    void* pixels = const_cast<Rgba*>(image.pixels.data());
+    const SurfacePtr surface = own(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, image.width, image.height, 32, image.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+    std::vector<char> bytes(2 * image.pixels.size() * kBytesPerPixel + kRoomForHeaders);
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool encoded = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    bytes.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    return encoded ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+} // namespace
+
+Image::Image(int columns, int rows, Rgba fill)
+    : width(std::max(columns, 0)), height(std::max(rows, 0)), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<Image> toImage(SurfacePtr surface) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+
+    Image image;
+    image.width = surface->w;
+    image.height = surface->h;
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+    for (std::ptrdiff_t row = 0; row < image.height; ++row) {
+        const Rgba* first = static_cast<const Rgba*>(surface->pixels) + row * (surface->pitch / kBytesPerPixel);
+        image.pixels.insert(image.pixels.end(), first, first + image.width);
+    }
+    return image;
+}
+
+std::optional<Image> Image::load(const std::string& file) {
+    // Decoders that start on first use could be raced for by the background loads.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    const auto bytes = files().read(file);
+    if (!bytes)
+        return std::nullopt;
+    auto image = toImage(own(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)));
+    if (!image)
+        logError("cannot decode " + file + ": " + SDL_GetError());
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+    if (const auto bytes = empty() ? std::nullopt : encodePng(*this)) {
+        // A file of that name is replaced only by a complete picture.
+        const std::string partial = path + ".part";
+        std::ofstream out(partial, std::ios::binary);
+        out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+        out.close();
+        if (out && std::rename(partial.c_str(), path.c_str()) == 0)
+            return true;
+        std::remove(partial.c_str());
+    }
+    logError("cannot write " + path);
+    return false;
+}
+
+} // namespace engine
