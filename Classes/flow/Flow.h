@@ -20,3 +20,6 @@ void openColorMixing();
 
 /// Pushes the choice of mini games over the running scene.
 void openMiniGames();
+
+/// Posted whenever the game comes back to the foreground.
+inline constexpr const char* kCleanUnlockNotification = "CleanUnlock";

@@ -70,7 +70,7 @@ public:
     // Looks
 
     bool visible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    virtual void setVisible(bool visible) { m_visible = visible; }
     /// Visible, and so is every ancestor.
     bool shown() const;
     int opacity() const { return m_opacity; }
