@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/mycode/Singleton.h"
+#include "engine/core/Timers.h"
 
 #include <functional>
 #include <string>
@@ -16,7 +17,6 @@ public:
     enum class EHAligment { Left, Center, Right };
 
     CPlatformDelegate();
-    ~CPlatformDelegate();
 
     // The screen's shape
 
@@ -134,6 +134,7 @@ private:
     void delayTimeFullAdClose();
     void onUpdateVedioAdEnd() const;
 
+    engine::Timers m_timers;
     Callback m_bannerShowCall;
     Callback m_rateTouchCallBack;
     Callback m_copyPictureFinishCallback;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/mycode/Singleton.h"
+#include "engine/core/Timers.h"
 
 #include <functional>
 
@@ -8,8 +9,6 @@
 class FullAdsHandler final : public CSingleton<FullAdsHandler> {
 public:
     using Callback = std::function<void()>;
-
-    ~FullAdsHandler();
 
     /// The continuation runs at most once: when the ad has closed, when there is none, or after five seconds.
     void showFull(Callback continuation);
@@ -23,5 +22,6 @@ public:
     void setFullCancelCallback(Callback callback) { m_fullCancelCallback = std::move(callback); }
 
 private:
+    engine::Timers m_timers;
     Callback m_fullCancelCallback;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/mycode/Singleton.h"
+#include "engine/core/Timers.h"
 
 #include <functional>
 #include <string>
@@ -10,8 +11,6 @@
 class VideoAdsHandler final : public CSingleton<VideoAdsHandler> {
 public:
     using Callback = std::function<void(VideoAdsHandler&)>;
-
-    ~VideoAdsHandler();
 
     /// A video that cannot be loaded within five seconds counts as cancelled. The tag has no effect.
     void showVideo(const Callback& onRewarded, const Callback& onCancelled, const std::string& tag);
@@ -36,6 +35,7 @@ private:
     void afterVideoAdsViewed();
     void afterVideoAdsCanceld();
 
+    engine::Timers m_timers;
     Callback m_videoCancelCallback;
     Callback m_videoRewardedCallback;
     Callback m_videoShowStartCallback;

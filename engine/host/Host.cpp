@@ -48,4 +48,8 @@ Language currentLanguage() {
                                                                                 : Language::Chinese;
 }
 
+std::string HostText::str() const {
+    return std::string(host().locale().language == "zh" ? chinese : english);
+}
+
 } // namespace engine

@@ -49,4 +49,13 @@ void setHost(Host* host);
 
 Language currentLanguage();
 
+/// One of a host's own texts, which are not in the game's string table.
+struct HostText {
+    std::string_view english;
+    std::string_view chinese;
+
+    /// In the current language.
+    std::string str() const;
+};
+
 } // namespace engine

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cerrno>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -186,9 +187,11 @@ bool StoreFile::write(const StoredValues& changes) {
     if (lockDirectory() != Lock::Held)
         return false;
     const int result = writeRows(changes);
+    const bool repeated = std::exchange(m_lastWriteResult, result) == result;
     if (result == SQLITE_OK)
         return true;
-    logError("cannot write " + m_path.string() + ": " + sqlite3_errstr(result));
+    if (!repeated)
+        logError("cannot write " + m_path.string() + ": " + sqlite3_errstr(result));
     // Closing rolls back, and the next try starts afresh: a connection made read-only would stay so.
     m_database.reset();
     return false;

@@ -37,6 +37,7 @@ private:
     std::filesystem::path m_directory;
     std::filesystem::path m_path;
     int m_lock = -1;
+    int m_lastWriteResult = 0;
     std::unique_ptr<sqlite3, Closer> m_database;
 };
 

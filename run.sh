@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game with its pictures and sounds, and opens it.
+# Arguments go to the game: see ./run.sh --help.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+
+{
+    install_packages game
+    configure build
+    cmake --build build --target hair-salon assets
+} >&2
+exec build/hair-salon "$@"

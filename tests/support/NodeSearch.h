@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The nodes that a player could see, topmost first: shown, and neither outside the window nor clipped away.
+/// Opacity does not count, for a transparent node can still be touched.
+std::vector<engine::Node*> visibleNodes();
+
+/// The visible nodes that a name stands for, topmost first. A name is a node's own name, the file or frame that it
+/// shows (with or without folders), its text, or its class. "A>B" is a B inside an A; "A[2]" is the second A,
+/// counted in drawing order.
+std::vector<engine::Node*> findNodes(std::string_view name);
+
+/// The middle of what can be seen of the node.
+engine::Vec2 visibleCenter(const engine::Node& node);
+
+std::string classNameOf(const engine::Node& node);
+
+/// The visible nodes as an indented list, with their names, pictures, texts and boxes.
+std::string describeTree();

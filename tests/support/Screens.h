@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string_view>
+
+/// Goes straight to one of the screens or dialogs of the table in Screens.cpp. Throws for an unknown name.
+void openScreen(std::string_view name);

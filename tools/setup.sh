@@ -1,0 +1,35 @@
+# shellcheck shell=bash
+# Set-up shared by run.sh and test.sh, which source it from the project's root.
+
+# install_packages game|tests: installs what tools/packages.txt lists and this machine lacks.
+install_packages() {
+    local last='^\[tests\]'
+    [ "$1" = game ] || last='^\[end\]'
+    local wanted installed missing
+    mapfile -t wanted < <(sed "/$last/,\$d" tools/packages.txt | grep '^[a-z]')
+
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian: make sure that you have the likes of ${wanted[*]}" >&2
+        return
+    fi
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    mapfile -t missing < <(printf '%s\n' "${wanted[@]}" | grep -vxFf <(echo "$installed"))
+    [ "${#missing[@]}" -gt 0 ] || return 0
+
+    echo "Installing Debian packages: ${missing[*]}"
+    local as_root=(env DEBIAN_FRONTEND=noninteractive)
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+# configure FOLDER [CMAKE OPTION...]: prepares a build folder, unless that has been done.
+configure() {
+    local folder=$1
+    shift
+    [ ! -f "$folder/build.ninja" ] || return 0
+    if command -v ccache >/dev/null; then
+        set -- -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
+    fi
+    cmake -S . -B "$folder" -G Ninja "$@"
+}
