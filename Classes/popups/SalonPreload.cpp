@@ -1,0 +1,76 @@
+#include "Classes/popups/SalonPreload.h"
+
+#include "Classes/mycode/Text.h"
+#include "Classes/progress/CGlobalData.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array kSheets{"icon/gametools.png", "icon/iconItem1.png"};
+
+constexpr std::array kRoomPictures{"common/mf_dh_14.png",
+                                   "common/mf_dh_15.png",
+                                   "common/mf_dh_16.png",
+                                   "common/mf_dh_17.png",
+                                   "gamescene/mf_bg_1.jpg",
+                                   "common/mf_bg_2.png",
+                                   "common/mf_bt_2.png",
+                                   "mf_t_3.png",
+                                   "common/mf_bt_3.png",
+                                   "number/mf_td_1.png",
+                                   "common/mf_pic_1.png",
+                                   "jd_1.png",
+                                   "jd_2.png",
+                                   "jd_3.png",
+                                   "wb_t_2.png",
+                                   "gamescene/wb_bt_1.png",
+                                   "gamescene/cz_bg_5.png",
+                                   "yx_t_32.png",
+                                   "common/mf_bt_4.png"};
+
+constexpr std::array kPlainHair{"hair1/Aa.png",           "hair1/Ab_1.png",          "hair1/Aa_2.png",
+                                "hair1/A1_below_a_1.png", "hair1/A1_middle_a_1.png", "hair1/A1_top_a_2.png",
+                                "hair1/A1_top_a_1.png"};
+
+template <class Names>
+void append(TexturePreloadList& list, const Names& names) {
+    list.insert(list.end(), names.begin(), names.end());
+}
+
+void appendFaceParts(TexturePreloadList& list, std::initializer_list<int> parts) {
+    for (const int part : parts)
+        list.push_back(format("roleaniNew/js%d_%d.png", CGlobalData::getInstance().m_lianIndex, part));
+}
+
+void appendNextLooks(TexturePreloadList& list) {
+    auto& progress = CGlobalData::getInstance();
+    progress.generateRoleAttribute(true, -1, -1);
+    append(list, progress.getCurRoleHairFileVec());
+    append(list, progress.getTargetRoleHairFileVec());
+    list.push_back(format("icon/ps_pic_%d.png", progress.getShiPinNumByToolIndex(progress.getTargetShipinNum())));
+}
+
+} // namespace
+
+TexturePreloadList customerPreloadList() {
+    TexturePreloadList list;
+    appendFaceParts(list, {12, 13, 14});
+    append(list, kPlainHair);
+    appendFaceParts(list, {3, 4, 5, 6, 7, 8, 9, 10, 11, 1});
+    return list;
+}
+
+TexturePreloadList prepareSalonVisit() {
+    TexturePreloadList list(kSheets.begin(), kSheets.end());
+    appendNextLooks(list);
+    return list;
+}
+
+TexturePreloadList prepareFirstSalonVisit() {
+    TexturePreloadList list(kSheets.begin(), kSheets.end());
+    append(list, kRoomPictures);
+    append(list, customerPreloadList());
+    appendNextLooks(list);
+    return list;
+}

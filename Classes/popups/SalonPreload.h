@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Classes/popups/LoadingDlg.h"
+
+// What a `LoadingDlg` loads before the salon opens. `openSalon` adds the sheets' frames itself.
+
+/// The face that the progress model names, unwashed and in her plainest hair. The dress-up scene needs these too.
+TexturePreloadList customerPreloadList();
+
+/// Draws the next customer and her target look, and lists the sheets and the pictures of the two looks.
+TexturePreloadList prepareSalonVisit();
+
+/// The same with the salon's room, its controls and the customer's face: for the way from the home menu.
+TexturePreloadList prepareFirstSalonVisit();
