@@ -92,6 +92,12 @@ void Studio::picture(const std::string& name, int width, int height, const Paint
     addPicture(name, width, height, Language::English, painter);
 }
 
+void Studio::cutout(const std::string& name, Box area, const Painter& painter) {
+    picture(name, static_cast<int>(area.w), static_cast<int>(area.h), [=](Canvas& c) {
+        c.at({-area.x, -area.y}, [&] { painter(c); });
+    });
+}
+
 void Studio::localized(const std::string& name, int width, int height, const Painter& painter) {
     const std::string root = name.starts_with("minigame/") ? "minigame/" : "";
     addPicture(root + "english/" + name.substr(root.size()), width, height, Language::English, painter);

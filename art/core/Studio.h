@@ -25,6 +25,8 @@ class Studio final {
 public:
     /// A PNG file, or a JPEG if it is named so.
     void picture(const std::string& name, int width, int height, const Painter& painter);
+    /// The picture of what lies in `area` of a larger drawing.
+    void cutout(const std::string& name, Box area, const Painter& painter);
     /// A picture with words: made in `english/` and `chinese/`, or for "minigame/x" in `minigame/english/x`...
     void localized(const std::string& name, int width, int height, const Painter& painter);
     /// A frame of `<sheet>.plist` and `<sheet>.png`. Several families may add to one sheet.
