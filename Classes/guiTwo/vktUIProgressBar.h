@@ -37,6 +37,7 @@ private:
 
     ProgressTimer* m_backgroundTimer = nullptr;
     ProgressTimer* m_progressTimer = nullptr;
+    ProgressTimer::Kind m_kind = ProgressTimer::Kind::Radial;
     Direction m_direction = Direction::Rightwards;
 };
 

@@ -45,6 +45,12 @@ void Files::addSearchPath(std::string folder) {
         m_searchPaths.push_back(std::move(folder));
 }
 
+void Files::prependSearchPath(std::string folder) {
+    const std::scoped_lock lock(m_mutex);
+    std::erase(m_searchPaths, folder);
+    m_searchPaths.insert(m_searchPaths.begin(), std::move(folder));
+}
+
 std::vector<std::string> Files::searchPaths() const {
     const std::scoped_lock lock(m_mutex);
     return m_searchPaths;

@@ -26,6 +26,7 @@ public:
 
     /// Relative names are tried in the asset root first, then in these folders of it, in order.
     void addSearchPath(std::string folder);
+    void prependSearchPath(std::string folder);
     std::vector<std::string> searchPaths() const;
 
     /// Where progress and photos are kept. Setting it creates it.

@@ -46,6 +46,7 @@ public:
     virtual void setAnchor(Vec2 anchor);
     /// Layers and scenes are placed by their lower-left corner until this is set.
     void setHonoursAnchor(bool honours);
+    bool honoursAnchor() const { return m_honoursAnchor; }
 
     float scale() const { return m_scale.x; }
     Vec2 scaleXY() const { return m_scale; }
