@@ -10,7 +10,7 @@ constexpr int kStrongestShade = 70;
 
 } // namespace
 
-int mixedColor(int low, int high) {
+int getNumForPeiSe(int low, int high) {
     if (low < 1 || high <= low || high > kBaseColorCount) {
         return 0;
     }

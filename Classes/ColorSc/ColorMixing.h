@@ -10,8 +10,8 @@ inline constexpr int kMixedColorCount = kBaseColorCount * (kBaseColorCount - 1) 
 inline constexpr int kUnitsPerBatch = 6;
 inline constexpr int kTubesPerBatch = 2;
 
-/// The colour that the base colours `low` < `high` mix to; 0 for any other pair.
-int mixedColor(int low, int high);
+/// PeiSe, "mix colours": what the base colours `low` < `high` mix to; 0 for any other pair.
+int getNumForPeiSe(int low, int high);
 
 /// The shade, negative for darker, that the slider's knob picks at `offset` from the middle of its track.
 int shadeAt(float offset);

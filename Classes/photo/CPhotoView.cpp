@@ -8,7 +8,6 @@
 #include "Classes/photo/DressedModel.h"
 #include "Classes/photo/PhotoWriter.h"
 #include "Classes/progress/CGlobalData.h"
-#include "Classes/shop/ShopDialog.h"
 
 #include <filesystem>
 #include <utility>
@@ -18,6 +17,8 @@ namespace {
 constexpr const char* kFramePicture = "gamescene/pz_bg_1.png";
 /// The frame's two margins together.
 constexpr float kBorder = 30;
+/// By this tag the salon finds a dialog that its home button should close first.
+constexpr int kDialogTag = 99;
 
 constexpr int kPictureZ = 2;
 constexpr int kModelZ = 11;
@@ -35,7 +36,7 @@ CPhotoView::CPhotoView() {
     if (!initWithBackground(kFramePicture)) {
         initWithBackground("");
     }
-    setTag(kShopDialogTag);
+    setTag(kDialogTag);
 
     m_frameNode = getBackground()->add(make<Node>());
     m_picture = addQuietButton(m_frameNode, "gamescene/pz_t_6.png", {}, {}, kPictureZ);

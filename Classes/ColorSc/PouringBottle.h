@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Classes/mycode/Prelude.h"
+
+/// A bottle (daoping) that flies to a place, tips its dye out, rights itself and goes.
+/// The sprite itself is the liquid, which stays level while the glass turns around it.
+class PouringBottle final : public Sprite {
+public:
+    static constexpr const char* kGlassPicture = "peise/peisejiemian_2_3.png";
+    /// From its arrival until it lies on its side.
+    static constexpr float kTiltSeconds = 0.3f;
+
+    PouringBottle(Rgb dye, Vec2 from, Vec2 to, float travelSeconds);
+
+private:
+    Sprite* addStream(const char* name, Vec2 offset, Vec2 anchor);
+    void showLiquid();
+    void updateTi(); ///< tilts by one frame
+    void drain();
+
+    Rgb m_dye;
+    int m_pourFrame = 1;
+    Sprite* m_glass = nullptr;
+    /// Hangs from the lip and grows while the glass tilts.
+    Sprite* m_fallingStream = nullptr;
+    /// Takes its place at full tilt and sinks into the mixing bottle.
+    Sprite* m_drainingStream = nullptr;
+};

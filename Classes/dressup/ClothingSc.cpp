@@ -1,0 +1,60 @@
+#include "Classes/dressup/ClothingSc.h"
+
+#include "Classes/mycode/Tools.h"
+#include "Classes/photo/CPhotoView.h"
+#include "Classes/popups/LoadingCover.h"
+#include "Classes/progress/NumberList.h"
+#include "Classes/shop/RewardChest.h"
+
+namespace {
+
+constexpr int kLoadingZ = 200;
+constexpr int kFlashFadePerFrame = 10;
+
+} // namespace
+
+ClothingSc::ClothingSc()
+    : StudioScene(kLoadingZ), m_newcomerSet(NewcomerSet::taozsXin()), m_unlocks(UnlockLists::initIfo()),
+      m_wornOutfit(m_unlocks.allowedPartOf(WornOutfit::parse(store().getString(kOutfitKey)))) {
+    fillTallScreen(*addSprite(this, "home/sybg_bg_1.jpg", windowCenter()));
+    mote();
+    creatAnniu();
+    m_photoButton = addShowGoldexp("sy/zhaoxiang_anniu_1.png", [this] { onSaveBtn(); });
+    add(make<RewardChest>(topBar(), perVec2(0.73f, 0.5f) + Vec2(0, 400)));
+}
+
+ClothingSc::~ClothingSc() {
+    for (const PieceKind kind : kPieceKinds) {
+        vkt_RemoveTexture(piecePicture(kind, m_wornOutfit.piece(kind)));
+    }
+    textures().removeUnused();
+}
+
+void ClothingSc::onHomeButton() {
+    storeOutfit();
+    onkeyBack();
+}
+
+void ClothingSc::storeOutfit() const {
+    writeUnlockList(kOutfitKey, m_wornOutfit.slots);
+}
+
+void ClothingSc::onSaveBtn() {
+    m_photoButton->setEnabled(false);
+    vkt_PlayEffect("music/xguang.wav");
+    vkt_DoFlash(kFlashFadePerFrame, guarded(this, [this] { onImgSaveEnd(); }));
+}
+
+void ClothingSc::onImgSaveEnd() {
+    auto* photo = make<CPhotoView>();
+    photo->setVnumCs();
+    for (std::size_t slot = 0; slot < WornOutfit::kSlotCount; ++slot) {
+        photo->setVnum(slot, m_wornOutfit.slots[slot]);
+    }
+    photo->mote();
+    photo->setLeaveCallback([this] {
+        m_photoButton->setEnabled(true);
+        onHide();
+    });
+    photo->show(this);
+}
