@@ -13,6 +13,7 @@ rows=(
     "Classes/flow"
     "Classes/shop Classes/photo"
     "Classes/popups"
+    "Classes/studio"
     "Classes/salon Classes/home Classes/dressup Classes/ColorSc Classes/minigames"
     "Classes/app"
     "jni desktop"

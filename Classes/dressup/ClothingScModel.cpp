@@ -69,6 +69,7 @@ void ClothingSc::restyle(SpriteButton& hotspot) {
     storeOutfit();
     progress.m_isFreeMode = true;
     progress.m_isFxMode = true;
+    progress.m_outfitSlot13 = m_wornOutfit.slots[13];
     progress.m_lianIndex = m_wornOutfit.face();
     loadGameRes();
 }
