@@ -2,6 +2,7 @@
 
 #include "Classes/customer/HairstyleRecord.h"
 #include "Classes/mycode/Prelude.h"
+#include "Classes/progress/HairFiles.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ public:
     };
     using enum EHairPos;
 
+    /// Shows `firstPicture` until it loads pixels of its own.
     explicit CHair(const std::string& firstPicture);
     ~CHair() override;
 
@@ -45,6 +47,8 @@ public:
     EHairPos wornPosition() const;
     /// Whether it hangs on the side that is drawn mirrored.
     bool onMirroredSide() const;
+    /// Anchors it at the top corner that is nearest to the parting, and mirrors it for that side.
+    void hangByInnerCorner(bool mirroredSide);
 
     // The cut. With `apply` a setter runs updatePixelData(reloadPixels). Shao is "thinned", Part the layer.
     int getHairLength() const { return m_hairLength; }
@@ -61,6 +65,7 @@ public:
     PieceLook look() const;
     /// Stores length, thinning, type and both colours, and draws nothing.
     void storeCutAndColors(const PieceLook& look);
+    void storeLayerAndLevel(const PieceLook& look);
     void copyFromHair(const CHair* other);
     /// A quarter each for type, length, thinning and colour; 0 when the opacities differ.
     float compareWith(const CHair* other) const;
@@ -73,7 +78,7 @@ public:
     void updateAfter(bool reloadPixels);
     void setImageDate(const std::string& file); ///< replaces the kept pixels, not what is shown
     void clearImageData() { m_image.reset(); }  ///< afterwards it can be neither dyed nor hit
-    void onEnterForeground();
+    void onEnterForeground() { reload(); }
 
     // Colour. White is no dye, and no gradient.
     const Rgb& getHairColor() const { return m_hairColor; }
@@ -110,6 +115,8 @@ public:
     void updatePixelDataBzShow(bool braid); ///< true braids a piece; false, on a braid piece, undoes it
     void setShowImageForBianzi(const std::string& file, bool recolour, float scale);
     void setBianZiPos(CHair* braidPiece, float scale) const;
+    /// Puts this braid piece where a braid of that side and level hangs. `xScale` scales its distance from the middle.
+    void hangAsBraid(bool mirroredSide, int level, float xScale);
     void setHairLengthBianzi(int length);
     void setIsShaoForBianzi(bool thinned);
     void setHairTypeForBianzi(int type, float scale);
@@ -121,7 +128,10 @@ public:
 
 private:
     CRole* customer() const;
+    Node* braidTemplate() const;
+    HairCut cut() const { return {m_hairPart, m_hairLength, m_isShao, m_hairType}; }
     void changeFile(const std::string& file);
+    void reload();
     void pulse(int darkestRed);
     void showBraid(const CHair& source, const std::string& file, bool recolour, float scale);
     void unbraid();
@@ -131,7 +141,7 @@ private:
     EHairPos m_hairPos = HairPosBack;
     int m_hairType = kHairTypeNatural;
     int m_hairLength = kMinHairLength;
-    int m_hairFolder = 1;
+    int m_hairFolder = kLooseHairFolder;
     bool m_isShao = false;
     bool m_isBianzi = false;
     int m_hairPart = kHairLayerBelow;

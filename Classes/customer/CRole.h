@@ -100,7 +100,7 @@ public:
 
     // Braids (Bianzi), and the fills (Bu) that cover the gaps they leave (CRoleBraids.cpp).
     CHair* braidAt(CHair::EHairPos position) const;
-    std::vector<CHair*> braids() const;
+    std::vector<CHair*> braids() const; ///< back to front
     /// The fill that is coloured like the piece at `position`; null until a braid has needed it.
     CHair* fillAt(CHair::EHairPos position) const;
     std::vector<CHair*> fills() const;
@@ -160,28 +160,36 @@ private:
     static Vec2 overlayPosition();
     /// How far the model's parting lies below a customer's.
     static float modelPartingDrop();
+    void moveOntoModel(Node& part, int braidLevel, float firstLevelShift) const;
 
     CHair* addPiece(CHair::EHairPos position, int layer, int length, int z);
     CHair* addOverlay(int tag, int z);
+    void addBody();
     void addUnwashedHair();
     void addFaceParts();
     void showFacePart(Sprite* sprite, int part) const;
     void showMouth();
     Action faceAnimation(std::initializer_list<int> parts, float secondsPerFrame) const;
     Action blinkAnimation() const;
-    CHair* pieceUnder(Vec2 hotPoint, const CTool& tool, bool overlaysKeepPulsing);
+    CHair* pieceUnder(const CTool& tool, bool overlaysKeepPulsing);
     void stopPulses();
-    void setPieceOpacity(CHair& piece, int opacity);
+    static bool isOverlay(const CHair* piece);
+    static void setPieceOpacity(CHair& piece, int opacity);
     void copyPieceOpacities(const CRole& source);
+    void copyOverlays(const CRole& source);
     void rebuildHairList();
-    CHair* makeFill(CHair::EHairPos position, float scale);
+    void addFill(CHair::EHairPos position, float scale);
+    void addClip(int slot, const std::string& file, float scale);
     void showFill(CHair::EHairPos position, bool visible);
+    void hideBackFills();
     void hideBackFillsIfBothShow();
     void wearPieces(const HairstyleRecord& record);
-    void wearBraids(CRole& target, const HairstyleRecord& record);
+    bool wearBraids(const HairstyleRecord& record);
+    void wearUpdo(const HairstyleRecord& record);
     void wearPreset(CRole& target, const HairstyleRecord& preset);
-    void showLooseHair();
+    void wearSavedHairstyle(std::string_view direction, int slot, CRole* target);
     std::array<Node*, kHeadPartCount> headParts() const;
+    void setHeadOpacities(const std::array<int, kHeadPartCount>& opacities);
 
     ClipSlots m_faqia{};
     std::array<int, kHeadPartCount> m_fxOpacity{};
@@ -209,8 +217,6 @@ private:
     Sprite* m_brows = nullptr;
     std::vector<CHair*> m_hairList;
     Weak<CHair> m_curSelHair;
-    CHair* m_selCompanion1 = nullptr; ///< the other two overlays, while one is selected
-    CHair* m_selCompanion2 = nullptr;
     int m_toolTag = 0;
     bool m_isCanDo = true;
     Vec2 m_touchStartPos{0, 0};

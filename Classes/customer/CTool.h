@@ -14,8 +14,6 @@ public:
     using Sprite::Sprite;
     static CTool* create(const std::string& frameName);
 
-    bool dyes() const { return tag() == kColorBrushTag || tag() == kGradientCombTag; }
-
     Vec2 m_tipOffset{0, 0}; ///< from the tool's position to where it acts
     Vec2 m_homePos{0, 0};   ///< its resting place in the tool bar
 };

@@ -8,7 +8,10 @@
 namespace {
 
 int leadingInteger(std::string_view field) {
-    field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+    field.remove_prefix(std::min(field.find_first_not_of(" \t\r\n"), field.size()));
+    if (field.starts_with('+') && !field.starts_with("+-")) {
+        field.remove_prefix(1);
+    }
     int value = 0;
     std::from_chars(field.data(), field.data() + field.size(), value);
     return value;
@@ -54,7 +57,9 @@ std::vector<int> parseIntegers(std::string_view text, char separator, std::size_
     std::vector<int> values;
     while (!text.empty() && values.size() < maxCount) {
         const std::string_view field = text.substr(0, text.find(separator));
-        values.push_back(leadingInteger(field));
+        if (!field.empty()) {
+            values.push_back(leadingInteger(field));
+        }
         text.remove_prefix(std::min(field.size() + 1, text.size()));
     }
     return values;

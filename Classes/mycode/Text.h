@@ -17,7 +17,7 @@ std::vector<std::string> splitString(std::string_view text, std::string_view sep
 /// `text` without any `character`.
 std::string vkt_RemoveChar(std::string text, char character);
 
-/// Reads up to `maxCount` integers from a stored list such as "1,0,2" or "4/7/"; a closing separator is optional.
+/// Reads up to `maxCount` integers from a stored list such as "1,0,2" or "4/7/"; empty fields are skipped.
 /// A field without a leading number, or with one too large for an int, reads as 0.
 std::vector<int> parseIntegers(std::string_view text, char separator, std::size_t maxCount);
 

@@ -273,8 +273,8 @@ public:
 
 private:
     void buildTables();
-    void migrateOlderStore();
-    bool thinsEarly() const;
+    void loadExperience();
+    int thinningLevel() const;
     void generateTargetCut();
     void generateTargetAccessory();
 
