@@ -103,7 +103,9 @@ Outline textOutline(std::string_view text, double fontSize, Align align) {
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     constexpr std::array kAlignments{PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
     pango_layout_set_alignment(layout.get(), kAlignments.at(static_cast<size_t>(align)));
-    const Context context = makeContext(makeSurface(CAIRO_FORMAT_A8, 1, 1));
+    // A surface without bounds, or the far end of a long line would be left out.
+    const Context context =
+        makeContext({cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy});
     cairo_move_to(context.get(), 0, -pango_units_to_double(pango_layout_get_baseline(layout.get())));
     pango_cairo_layout_path(context.get(), layout.get());
     int width = 0;

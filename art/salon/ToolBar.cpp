@@ -30,7 +30,7 @@ Path wavySpine(Vec top, double swing, double waves) {
 void drawStraightening(Canvas& c) {
     for (const int x : {-68, -42, -55})
         tools::hairLock(c, line({-58 + (x + 55) * 0.4, -56}, {x, 76}), 19, kSampleHair);
-    posed({-14, -10}, 1, -46, tools::straightener)(c);
+    posed({-12, -8}, 0.98, -46, tools::straightener)(c);
 }
 
 void drawWaving(Canvas& c) {
@@ -94,11 +94,11 @@ std::vector<Tool> allTools() {
         {"icon/mf_it_2_2.png", 170, 190, posed({0, 4}, 0.94, -8, tools::shower)},
         {"icon/mf_it_3.png", 190, 190, dryer, 3},
         {"icon/mf_dh_3.png", 190, 196, dryer},
-        {"icon/mf_it_4.png", 210, 210, posed({-12, -12}, 0.98, -45, shears(tools::scissors, 11)), 4},
+        {"icon/mf_it_4.png", 226, 226, posed({-14, -14}, 0.96, -45, shears(tools::scissors, 9)), 4},
         {"icon/mf_it_5.png", 196, 190, posed({-6, -6}, 0.96, -46, shears(tools::thinningShears, 14)), 5},
         {"icon/mf_it_5_2.png", 196, 190, posed({-6, -6}, 0.96, -46, shears(tools::thinningShears, 5))},
         {"icon/mf_it_6.png", 124, 180, posed({0, 0}, 0.97, 0, tools::growthSpray), 6},
-        {"icon/mf_it_7.png", 210, 210, drawStraightening, 7},
+        {"icon/mf_it_7.png", 222, 216, drawStraightening, 7},
         {"icon/mf_it_8.png", 196, 204, drawWaving, 8},
         {"icon/mf_it_9.png", 190, 204, drawCurling, 9},
         {"icon/mf_it_10.png", 176, 184, posed({0, -4}, 1, 0, tools::jewelBox), 10},
