@@ -3,7 +3,7 @@
 #include <filesystem>
 
 /// A new, empty directory that is removed with its contents when this goes.
-class TemporaryDirectory final {
+class TemporaryDirectory {
 public:
     TemporaryDirectory();
     ~TemporaryDirectory();
