@@ -5,6 +5,9 @@
 #include <string>
 
 inline constexpr const char* kButtonSound = "music/sub_button.wav";
+inline constexpr const char* kRewardSound = "music/sjhz.mp3";
+inline constexpr const char* kPayoutSound = "music/jsjl.mp3";
+inline constexpr const char* kErrorSound = "music/error.mp3";
 
 /// Plays while the effect switch is on. A name without a dot gets ".wav".
 void vkt_PlayEffect(const std::string& name, bool loop = false);

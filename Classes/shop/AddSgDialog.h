@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/mycode/DigitLabel.h"
 #include "Classes/shop/ShopDialog.h"
 
 /// Sells empty colour tubes (Sg, shiguan) for coins.
@@ -10,6 +11,6 @@ public:
 private:
     void buy(int tubes, int coins);
 
-    /// Shows, and keeps in its tag, the tubes bought since the dialog opened.
-    Label* m_boughtLabel = nullptr;
+    /// The tubes bought since the dialog opened.
+    NumberLabel* m_boughtLabel = nullptr;
 };

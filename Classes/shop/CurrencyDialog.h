@@ -16,11 +16,17 @@ public:
     void showAni(Vec2 from, Vec2 mid, Vec2 to, bool many, Node& panel);
 
 protected:
+    struct OfferPictures {
+        std::string goods;
+        float goodsHeight;
+        const char* timesSign;
+    };
+
     CurrencyDialog(Currency currency, const char* panelPicture, Vec2 closeAt);
 
     void addBalanceBar(float height);
     /// An offer's bar with its pictures and its amount, still without a button.
-    Node* addOfferRow(float height, const std::string& picture, float pictureHeight, int amount);
+    Node* addOfferRow(float height, const OfferPictures& pictures, int amount);
     void showBalance();
 
 private:

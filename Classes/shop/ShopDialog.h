@@ -14,9 +14,15 @@ public:
 
 protected:
     /// `offset` is from the window's centre; `closeAt` is in fractions of the panel.
-    ShopDialog(const char* panelPicture, Vec2 offset = {0, 0}, Vec2 closeAt = {0.935f, 0.835f});
+    explicit ShopDialog(const char* panelPicture, Vec2 offset = {0, 0}, Vec2 closeAt = {0.935f, 0.835f});
 
     Node& panel() const { return *m_panel; }
+    /// The point of the panel at this offset from its centre.
+    Vec2 onPanel(float x, float y) const;
+    Sprite* addPicture(const std::string& picture, float x, float y);
+    /// The click receives the button.
+    void addCaptionedButton(const char* picture, const char* caption, Vec2 offset, Callback onClick);
+
     virtual void onCloseButton() { hide(); }
 
 private:
