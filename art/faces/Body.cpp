@@ -17,8 +17,11 @@ void cloth(Canvas& c, const Path& shape, Color color) {
 
 /// A gathered flounce that hangs from the neck to `hem`.
 void flounce(Canvas& c, const Path& hem, int gathers, Color color) {
-    const Path shape =
-        scalloped(hem, gathers, 0.3).lineTo({44, 472}).curveTo({30, 512}, {-30, 512}, {-44, 472}).close();
+    const Path shape = scalloped(hem.reversed(), gathers, 0.3)
+                           .reversed()
+                           .lineTo({44, 472})
+                           .curveTo({30, 512}, {-30, 512}, {-44, 472})
+                           .close();
     cloth(c, shape, color);
     c.clip(shape, [&] {
         for (const Vec point : hem.points(gathers + 1))
@@ -28,10 +31,9 @@ void flounce(Canvas& c, const Path& hem, int gathers, Color color) {
 
 void roundCollar(Canvas& c) {
     c.bothSides(0, [&] {
-        const Path edge = "M-76 486 C-104 520 -70 562 -32 552 C-14 547 -3 530 0 508";
-        cloth(c, scalloped(edge, 11, 0.5).lineTo({-40, 480}).close(), kPearl);
-        cloth(c, "M-44 470 L-72 486 C-94 518 -66 551 -34 543 C-16 538 -4 526 0 506 Q-36 500 -44 470 z",
-              kWhite.mix(kPearl, 0.5));
+        const Path lace = "M0 508 C-3 534 -22 556 -50 556 C-90 554 -108 520 -90 492";
+        cloth(c, scalloped(lace, 11, 0.5).lineTo({-44, 478}).close(), kBlush);
+        cloth(c, "M-44 472 Q-62 486 -84 492 C-98 518 -82 546 -50 547 C-24 547 -6 530 0 506 Q-36 502 -44 472 z", kPearl);
     });
     bow(c, {0, 520}, 36, kRose);
     for (int y = 590; y < 1000; y += 58)
@@ -104,8 +106,8 @@ constexpr std::array<Cape, kCustomerCount> kCapes{{
 
 void drawNeck(Canvas& c, const Features& face) {
     const Path neck = Path("M0 380 L-37 380 C-34 430 -33 462 -48 482 L-48 540 L0 540").symmetric();
-    c.outlined(neck, face.skin, face.skin.darker(0.42), 2);
-    c.clip(neck, [&] { c.soft(ellipse({4, 424}, 62, 38), face.skin.darker(0.26).mix(kCherry, 0.08), 6); });
+    c.outlined(neck, face.skin, lineOf(face), 2);
+    c.clip(neck, [&] { c.soft(ellipse({4, 424}, 62, 38), shadeOf(face), 6); });
 }
 
 void drawFolds(Canvas& c, Color color) {

@@ -76,7 +76,7 @@ void drawLid(Canvas& c, const Features& face, double openness, bool worried) {
         c.soft(Path(socket).join(lid.reversed()).close(), face.eyeShadow.alpha(0.3), 4);
     });
     c.clip(eye, [&] { c.soft(taper(lid.moved(0, 5), 6, 14, 8), kPlum.alpha(0.3), 2.5); });
-    const Color crease = face.skin.darker(0.42);
+    const Color crease = lineOf(face);
     if (openness > 0.5)
         c.fill(placed(taper("M27 -24 C14 -42 -14 -44 -29 -27", 0.3, 2, 0.3).moved(0, worried ? 6 : 0), face),
                crease.alpha(0.55));
@@ -105,8 +105,8 @@ void drawEyelids(Canvas& c, const Features& face, double openness, bool worried)
 }
 
 void drawBrows(Canvas& c, const Features& face, bool worried) {
-    const Path spine = worried ? "M-32 228 C-50 242 -78 238 -104 248" : "M-34 242 C-54 230 -82 225 -106 241";
-    const Path brow = taper(spine, 5 * face.browWeight, 6.5 * face.browWeight, 0.6);
+    const Path spine = worried ? "M-32 228 C-50 242 -78 238 -104 248" : "M-36 236 C-54 226 -84 225 -104 243";
+    const Path brow = taper(spine, 3.5 * face.browWeight, 6.2 * face.browWeight, 0.6);
     c.bothSides(0, [&] { c.fill(brow, horizontal({face.brows, face.brows, face.brows.alpha(0.6)})); });
 }
 

@@ -79,14 +79,6 @@ constexpr std::array<Features, kCustomerCount> kCustomers{{
 
 constexpr Vec kMouthCenter{0, 386};
 
-Color shadeOf(const Features& face) {
-    return face.skin.darker(0.24).mix(kCherry, 0.1);
-}
-
-Color lineOf(const Features& face) {
-    return face.skin.darker(0.42);
-}
-
 Path headShape(const Features& face) {
     return Path("M0 52 C-85 52 -145 120 -145 230 C-145 268 -147 296 -143 326")
         .curveTo({-138 - face.cheeks * 0.4, 368 + face.cheeks}, {-92 - face.cheeks, 408 + face.cheeks * 0.6},
@@ -114,7 +106,7 @@ void drawNose(Canvas& c, const Features& face) {
 
 void drawFreckles(Canvas& c, const Features& face) {
     for (const Vec spot : {Vec{-96, 350}, {-82, 345}, {-70, 353}, {-86, 360}, {-57, 346}, {-104, 340}, {-24, 336}})
-        c.fill(circle(spot, 2).paired(), face.skin.darker(0.36).alpha(0.65));
+        c.fill(circle(spot, 2).paired(), lineOf(face).alpha(0.6));
 }
 
 void drawLowerLip(Canvas& c, const Features& face, double halfWidth, double top, double bottom) {
@@ -157,10 +149,19 @@ const Features& featuresOf(int customer) {
     return kCustomers.at(static_cast<size_t>(customer - 1));
 }
 
+Color shadeOf(const Features& face) {
+    return face.skin.darker(0.12).mix(rgb(0xE0603C), 0.22);
+}
+
+Color lineOf(const Features& face) {
+    return face.skin.darker(0.4).mix(rgb(0xA83C28), 0.3);
+}
+
 void paintSkin(Canvas& c, const Features& face) {
     const Color shade = shadeOf(face);
     c.paint(face.skin);
-    c.paint(radial({-14, 290}, 170, {{0, face.skin.lighter(0.16)}, {0.6, face.skin.alpha(0)}, {1, shade.alpha(0.2)}}));
+    c.paint(radial({-14, 290}, 170,
+                   {{0, face.skin.mix(rgb(0xFFE9D2), 0.16)}, {0.6, face.skin.alpha(0)}, {1, shade.alpha(0.2)}}));
     c.paint(linear({0, 110}, {0, 250}, {shade.alpha(0.6), shade.alpha(0)}));
     const Color blush = face.lips.mix(kCherry, 0.3);
     c.fill(ellipse({-90, 354}, 46, 32), outward({blush.alpha(0.42), blush.alpha(0.24), blush.alpha(0)}));

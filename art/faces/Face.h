@@ -30,6 +30,10 @@ struct Features {
 /// Customers count from 1.
 const Features& featuresOf(int customer);
 
+/// The colours of her skin in shadow, and of its outlines.
+Color shadeOf(const Features& face);
+Color lineOf(const Features& face);
+
 enum class Mouth { Laughing, Smiling, Pouting };
 
 /// The bare head, with the whites of the eyes.

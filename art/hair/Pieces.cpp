@@ -22,12 +22,12 @@ struct TierShape {
 };
 
 constexpr std::array<TierShape, 3> kShapes{{
-    {"below", "M14 90 C10 160 8 220 8 290 L8 700", "M14 7 C-130 -14 -248 84 -260 262 C-266 350 -276 440 -278 700", 9,
-     428, 24, -66, -3, 320},
-    {"middle", "M10 92 C-60 84 -132 140 -137 262 C-140 340 -134 420 -140 640",
-     "M10 17 C-104 -6 -200 88 -209 255 C-213 340 -212 420 -220 640", 4, 362, 6, -16, 1, 264},
-    {"top", "M8 128 C-34 104 -104 150 -114 262 C-119 330 -112 400 -108 580",
-     "M8 30 C-74 0 -152 96 -159 245 C-162 330 -160 400 -162 580", 3, 305, 0, 2, 8, 204},
+    {"below", "M14 90 C10 160 8 220 8 290 L8 700", "M14 12 C-96 -26 -236 76 -254 272 C-262 360 -268 440 -268 700", 8,
+     432, 30, -70, -3, 320},
+    {"middle", "M10 104 C-60 92 -134 150 -139 262 C-141 350 -122 420 -130 640",
+     "M10 25 C-80 -14 -194 84 -205 258 C-210 340 -204 420 -212 640", 3, 366, 6, -18, 2, 264},
+    {"top", "M6 142 C-34 128 -108 176 -118 270 C-123 340 -104 400 -104 580",
+     "M8 44 C-56 -6 -150 90 -157 245 C-161 330 -154 400 -158 580", 3, 312, 0, 4, 8, 204},
 }};
 
 const TierShape& shapeOf(Tier tier) {
@@ -40,25 +40,26 @@ double hemOf(Tier tier, Cut cut) {
 
 Hair fringe(Cut cut) {
     const bool blunt = cut.texture == Texture::Flat;
-    Hair hair = fall({.inner = "M-40 60 C-100 90 -128 170 -126 290",
-                      .outer = "M8 30 C-74 0 -156 96 -158 290",
-                      .locks = 2,
-                      .texture = cut.texture,
+    const bool curly = cut.texture == Texture::Curly;
+    Hair hair = fall({.inner = "M0 50 C-80 60 -122 170 -124 300",
+                      .outer = "M8 44 C-56 -6 -156 90 -156 300",
+                      .locks = 1,
+                      .texture = curly ? Texture::Wavy : cut.texture,
                       .thinned = cut.thinned,
-                      .hem = 268,
+                      .hem = 280,
                       .looseFrom = 170,
                       .size = 0.6,
-                      .flick = 10,
+                      .flick = 12,
                       .seed = 5});
-    return hair += fall({.inner = blunt ? "M8 34 C4 90 3 160 3 250" : "M8 34 C5 90 4 160 -3 250",
-                         .outer = "M6 28 C-70 14 -134 100 -138 250",
-                         .locks = 5,
+    return hair += fall({.inner = blunt ? "M8 44 C4 90 3 160 3 250" : "M8 44 C6 90 4 160 -2 250",
+                         .outer = "M6 40 C-60 10 -134 100 -138 260",
+                         .locks = 4,
                          .texture = cut.texture,
                          .thinned = cut.thinned,
-                         .hem = blunt ? 212.0 : 222.0,
-                         .hemRise = blunt ? -6.0 : -16.0,
-                         .looseFrom = 135,
-                         .size = 0.6,
+                         .hem = blunt ? 212.0 : 232.0,
+                         .hemRise = blunt ? -4.0 : -10.0,
+                         .looseFrom = curly ? 160.0 : 135.0,
+                         .size = curly ? 0.75 : 0.62,
                          .flick = 9,
                          .innerLight = 8,
                          .outerLight = 6,
@@ -122,7 +123,7 @@ Hair piece(Tier tier, Cut cut) {
                  .thinned = cut.thinned,
                  .hem = hemOf(tier, cut),
                  .hemRise = cut.texture == Texture::Flat ? 0 : shape.hemRise,
-                 .size = tier == Tier::Top ? 0.85 : 1,
+                 .size = tier == Tier::Top ? 0.8 : 1,
                  .innerLight = shape.innerLight,
                  .outerLight = shape.outerLight,
                  .seed = shape.locks});
@@ -130,7 +131,7 @@ Hair piece(Tier tier, Cut cut) {
 
 Box pieceArea(Tier tier, Cut cut) {
     const int width = shapeOf(tier).width;
-    return {-width, 0, width, cut.length == 0 ? 290 : hemOf(tier, cut) + 24};
+    return {-width, 0, width, cut.length == 0 ? 296 : hemOf(tier, cut) + 24};
 }
 
 } // namespace art

@@ -88,10 +88,11 @@ Hair ringlet(const Path& spine, double width, double light) {
     while (top < end) {
         // Towards its end the curl narrows and springs open.
         const double slack = smoothstep(end - width * 3, end, top);
-        const double pitch = std::max(width, 40.0) * (0.56 + 0.14 * slack);
-        radius = width / 2 * (1 - 0.28 * slack);
-        const Path turn = rail.bend(halfTurn(top - pitch * 0.3, pitch * 1.5, radius, -radius));
-        front.push_back(bulge(turn, width * (0.52 - 0.13 * slack), light, 0.5));
+        const double pitch = std::max(width, 44.0) * (0.55 + 0.1 * slack);
+        radius = width / 2 * (1 - 0.25 * slack) * (0.7 + 0.3 * smoothstep(0, width, top));
+        const Path turn = rail.bend(
+            Path().moveTo({radius, top}).quadTo({radius * 0.3, top + pitch * 0.85}, {-radius, top + pitch * 0.8}));
+        front.push_back(bulge(turn, width * (0.6 - 0.17 * slack), light, 0.36));
         const Path back = rail.bend(line({-radius * 0.85, top + pitch * 0.75}, {radius * 0.85, top + pitch * 1.15}));
         behind.push_back(bulge(back, width * (0.55 - 0.22 * slack), light - 34, 0.35));
         top += pitch;
@@ -102,8 +103,9 @@ Hair ringlet(const Path& spine, double width, double light) {
                          .moveTo({radius * 0.9, top - 6})
                          .curveTo({radius * 0.8, top + width * 0.3}, {-radius * 1.1, top + width * 0.3},
                                   {radius * 0.05, top + width * 0.85});
-    front.push_back(wisp(rail.bend(tip), width * 0.24, light));
-    front.front().rootBlend = width * 0.7;
+    front.push_back(wisp(rail.bend(tip), width * 0.3, light));
+    front.front().rootBlend = width;
+    behind.erase(behind.begin());
     std::ranges::reverse(front);
     return behind += front;
 }

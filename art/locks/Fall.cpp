@@ -9,7 +9,7 @@ namespace {
 constexpr double kKnotSpacing = 4;
 constexpr double kWaveLength = 128;
 constexpr double kWaveDepth = 15;
-constexpr double kRingletWidth = 54;
+constexpr double kRingletWidth = 64;
 
 /// Where one lock lies in its fall. Lanes run from 0 on the inner guide to 1 on the outer.
 struct Course {
@@ -55,13 +55,13 @@ private:
     double raggedness() {
         if (m_style.tied)
             return 0;
-        return m_random.between(0, is(Texture::Flat) ? 2 : 30 * m_style.size);
+        return m_random.between(0, is(Texture::Flat) ? 0 : 34 * m_style.size);
     }
 
     /// The length over which thinning takes hair away.
     double thinnedLength() const {
         const double end = std::min(m_style.hem, m_outer.back().y);
-        return std::max(70 * m_style.size, (end - m_style.looseFrom - 70 * m_style.size) * 0.85);
+        return std::max(70 * m_style.size, (end - m_style.looseFrom - 70 * m_style.size) * 0.7);
     }
 
     void addUnderside(Hair& hair) {
@@ -71,7 +71,9 @@ private:
                           .breadth = share() * (edge ? 0.8 : 1.5),
                           .light = edge ? -10.0 : -24.0,
                           .swing = 0.7};
-            course.shortfall = raggedness() + (m_style.thinned ? thinnedLength() * 0.62 : 0);
+            course.shortfall = raggedness() + (m_style.thinned ? thinnedLength() * 0.45 : 0);
+            if (is(Texture::Curly))
+                course.light -= 12;
             hair.push_back(lockOn(course));
             hair.back().relief = 0.5;
         }
@@ -94,7 +96,7 @@ private:
     }
 
     void addWisps(Hair& hair) {
-        for (int i = 0; i < (m_style.locks + 1) / 2 && !is(Texture::Flat); ++i) {
+        for (int i = 0; i < m_style.locks / 2 && !is(Texture::Flat); ++i) {
             Course course{.lane = m_random.between(0.25, 0.75), .breadth = share() * 0.42, .light = 10, .swing = 1.4};
             course.drift = m_random.around(m_style.tied ? 0.1 : 0.25);
             course.shortfall = raggedness() * 2.5;
@@ -106,18 +108,19 @@ private:
 
     void addRinglets(Hair& hair) {
         const size_t low = m_inner.size() * 2 / 3;
-        const double span = (m_outer[low] - m_inner[low]).length();
-        const int count = std::max(1, static_cast<int>(std::lround(span / (kRingletWidth * m_style.size * 0.78))));
+        const double span = std::abs(m_outer[low].x - m_inner[low].x);
+        const double fullWidth = kRingletWidth * m_style.size;
+        const int count = std::max(1, static_cast<int>(span / fullWidth + 0.9));
         for (int i = 0; i < count; ++i) {
             const double lane = (i + 0.5) / count;
-            const double start = m_style.looseFrom - m_random.between(35, 70) * m_style.size;
-            const double end = hemOf(lane) - raggedness() * 0.7;
+            const double start = m_style.looseFrom - m_random.between(50, 100) * m_style.size;
+            const double end = hemOf(lane) + 12 - raggedness() * 0.7;
             Path spine;
             for (size_t k = 0; k < m_inner.size() && pointAt(k, lane).y < end; ++k)
                 if (pointAt(k, lane).y > start)
                     spine.lineTo(pointAt(k, lane));
-            const double width = kRingletWidth * m_style.size * (m_style.thinned ? 0.56 : 1);
-            hair += ringlet(spine, width, lightOf(lane) + 4);
+            if (!m_style.thinned || i % 2 == (count - 1) % 2 || count > 2)
+                hair += ringlet(spine, fullWidth * (m_style.thinned ? 0.6 : 1), lightOf(lane) + 6);
         }
     }
 
@@ -126,8 +129,8 @@ private:
         const double end = hemOf(course.lane);
         if (!is(Texture::Curly))
             return end;
-        const double handover = m_style.looseFrom + 135 * m_style.size;
-        return std::min(end - 20 * m_style.size, handover) + course.shortfall * 0.8;
+        const double handover = m_style.looseFrom + 190 * m_style.size;
+        return m_style.thinned ? std::min(end - 20, handover) + course.shortfall * 0.8 : end - 36 * m_style.size;
     }
 
     Lock lockOn(const Course& course) const {
@@ -141,11 +144,13 @@ private:
             const Vec span = m_outer[i] - m_inner[i];
             Knot knot{pointAt(i, lane), std::abs(span.x * side.x + span.y * side.y) * course.breadth + 1.5};
             light(knot, course, progress);
-            lock.knots.push_back(knot);
-            if (knot.at.y >= end) {
-                lock.knots.back().at.y = end;
+            if (knot.at.y >= end && i > 0) {
+                const Vec last = lock.knots.back().at;
+                knot.at = lerp(last, knot.at, std::max(0.05, (end - last.y) / (knot.at.y - last.y)));
+                lock.knots.push_back(knot);
                 break;
             }
+            lock.knots.push_back(knot);
         }
         if (!m_style.tied) {
             shorten(lock, course.shortfall);
@@ -158,13 +163,13 @@ private:
 
     void light(Knot& knot, const Course& course, double progress) const {
         const double depth = lightOf(course.lane);
-        const double rootShade = 30 * bell(progress * static_cast<double>(m_inner.size()) * kKnotSpacing, 0, 26);
+        const double rootShade = 44 * bell(progress * static_cast<double>(m_inner.size()) * kKnotSpacing, 8, 17);
         knot.light = course.light + depth - rootShade;
         if (m_style.shineAt >= 0) {
             knot.shine = bell(progress, m_style.shineAt, 0.1);
         } else {
             knot.shine = crownShine(knot.at);
-            knot.light -= 13 * bell(knot.at.y, 235, 70);
+            knot.light += 10 * bell(knot.at.y, 70, 70) - 14 * bell(knot.at.y, 235, 70);
             if (is(Texture::Flat) || is(Texture::Natural))
                 knot.shine += (is(Texture::Flat) ? 0.75 : 0.55) * bell(knot.at.y + knot.at.x * 0.25, 325, 34);
         }
@@ -181,8 +186,9 @@ private:
     }
 
     void finishTip(Lock& lock, const Course& course) const {
-        const double fullTip = is(Texture::Flat) ? 5 : 85 * m_style.size;
+        const double fullTip = is(Texture::Flat) ? 5 : 115 * m_style.size;
         const double tip = m_style.thinned ? thinnedLength() : fullTip;
+        const bool blunt = is(Texture::Flat);
         double left = 0;
         Vec previous = lock.knots.back().at;
         for (auto knot = lock.knots.rbegin(); knot != lock.knots.rend(); ++knot) {
@@ -190,13 +196,12 @@ private:
             previous = knot->at;
             const double nearness = std::max(0.0, 1 - left / tip);
             if (m_style.thinned)
-                knot->width *=
-                    1 - smoothstep(0, 0.6, nearness) * 0.42 - std::pow(nearness, 3) * (is(Texture::Flat) ? 0.2 : 0.58);
-            else
-                knot->width *= 1 - nearness * nearness * (is(Texture::Flat) ? 0.1 : 1);
+                knot->width *= 1 - smoothstep(0, 0.6, nearness) * 0.36 - std::pow(nearness, 3) * (blunt ? 0.14 : 0.64);
+            else if (!blunt)
+                knot->width *= 1 - nearness * nearness;
             if (is(Texture::Natural)) {
-                const double turn = std::max(0.0, 1 - left / (130 * m_style.size));
-                knot->at.x += m_style.flick * course.swing * turn * turn * (2.4 * turn - 1.3);
+                const double turn = std::max(0.0, 1 - left / (210 * m_style.size));
+                knot->at.x += m_style.flick * course.swing * turn * turn * (4 * turn - 3.1);
             }
         }
     }
@@ -204,12 +209,17 @@ private:
     void wave(Lock& lock, const Course& course) const {
         const double length = kWaveLength * m_style.size * (is(Texture::Curly) ? 0.45 : 1);
         const double depth = kWaveDepth * m_style.size * (is(Texture::Curly) ? 0.3 : 0.85 + 0.15 * course.swing);
-        const double from = m_style.looseFrom - (is(Texture::Curly) ? 140 : 80) * m_style.size;
+        const double from = m_style.looseFrom - (is(Texture::Curly) ? 130 : 80) * m_style.size;
         for (Knot& knot : lock.knots) {
             const double freedom = smoothstep(from, from + 190 * m_style.size, knot.at.y);
             const double phase = 2 * kPi * (knot.at.y + knot.at.x * 0.12) / length + course.swing * 0.6;
             knot.at.x += depth * freedom * std::sin(phase);
-            knot.light += 15 * freedom * std::cos(phase - 3.6);
+            if (is(Texture::Curly)) {
+                // Here it only fills the gaps between the ringlets.
+                knot.light -= 30 * freedom;
+                continue;
+            }
+            knot.light += 17 * freedom * std::cos(phase - 3.6);
             knot.shine +=
                 0.72 * freedom * std::pow(std::max(0.0, std::cos(phase - 3.6)), 3) * smoothstep(-50, 0, knot.light);
         }

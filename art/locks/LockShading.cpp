@@ -10,7 +10,7 @@ namespace art {
 namespace {
 
 constexpr double kDyeLevel = 128;
-constexpr double kShadowReach = 8;
+constexpr double kShadowReach = 10;
 constexpr double kStrandWidth = 7;
 constexpr double kNowhere = std::numeric_limits<double>::max();
 
@@ -81,8 +81,8 @@ public:
 
         // Each strand catches the light a little earlier or later, which frays the band of shine.
         const double glint = valueAt(spot.along + (broad * 7 + fine * 10) / m_spacing, &Knot::shine);
-        const double shine = (24 * glint + 54 * smoothstep(0.42, 0.85, glint * (1 + 0.22 * fine))) * (1 - 0.7 * u * u);
-        const double body = kDyeLevel + valueAt(spot.along, &Knot::light) + m_lock->relief * (9 - 27 * u * u);
+        const double shine = (30 * glint + 60 * smoothstep(0.42, 0.85, glint * (1 + 0.22 * fine))) * (1 - 0.7 * u * u);
+        const double body = kDyeLevel + valueAt(spot.along, &Knot::light) + m_lock->relief * (13 - 36 * u * u);
         const double groove = smoothstep(0.45, 0.85, -fine);
         const double lit = body * (1 + 0.06 * broad + 0.025 * fine - 0.11 * groove) + shine;
         return lit * (1 - 0.27 * std::min(1.0, m_lock->relief) * smoothstep(-1.9, -0.5, spot.outside));
@@ -120,7 +120,7 @@ public:
             const double nearness = std::clamp(1 - spot.outside / kShadowReach, 0.0, 1.0);
             const double cover = std::clamp(0.5 - spot.outside, 0.0, 1.0) * presence;
             if (spot.outside > -1)
-                pixel.level *= 1 - 0.2 * lock.relief * presence * nearness * nearness;
+                pixel.level *= 1 - 0.27 * lock.relief * presence * nearness * nearness;
             if (cover > 0) {
                 pixel.alpha = mix(pixel.alpha, 1, cover);
                 pixel.level = mix(pixel.level, strands.level(spot), cover / pixel.alpha);
@@ -136,7 +136,7 @@ public:
             // A faint pixel cannot be seen, yet it would count as a hit.
             if (pixel.alpha < 0.04)
                 return kClear;
-            return grey(mix(pixel.level, std::min(pixel.level, 58.0), rimAt(x, y)), pixel.alpha);
+            return grey(mix(pixel.level, std::min(pixel.level * 0.6, 50.0), rimAt(x, y)), pixel.alpha);
         });
         return picture;
     }

@@ -1,31 +1,42 @@
 #include "art/portrait/Portrait.h"
 
+#include "art/adornments/Adornments.h"
 #include "art/core/Shapes.h"
+#include "art/core/Studio.h"
+#include "art/hair/Updos.h"
+#include "art/portrait/Look.h"
 
 namespace art {
 namespace {
 
 constexpr Box kPortraitArea{-310, -50, 620, 720};
 
-void drawTier(Canvas& c, Tier tier, Cut cut, Dye colors) {
-    const Box area = pieceArea(tier, cut);
-    Canvas half = paintHair(piece(tier, cut), area);
-    dye(half, colors);
-    // Joined before they are scaled, or a seam would show along the parting.
-    Canvas whole(2 * half.width(), half.height());
-    whole.bothSides(area.w, [&] { whole.draw(half, half.box()); });
-    c.draw(whole, whole.box().moved(area.x, area.y));
+void addUpdoIcons(Studio& studio) {
+    constexpr std::array kDyes{rgb(0xF2AE4B), rgb(0xC9703A), rgb(0xF672B8), rgb(0x9A78F0), rgb(0x9C6B4D)};
+    for (int style = 1; style <= kUpdoCount; ++style) {
+        const Girl girl{.customer = 1 + style % 3,
+                        .back = {1},
+                        .side = {1},
+                        .dye = {kDyes.at(static_cast<size_t>(style) % kDyes.size())},
+                        .updo = style,
+                        .body = false};
+        studio.picture(numbered("zaoxing/zx_#.png", style), kPickerIconSize, kPickerIconSize, [=](Canvas& c) {
+            // Drawn large and then shrunk, which keeps the lashes and the outlines fine.
+            Canvas large(800, 800);
+            large.at({400, 150}, [&] { drawGirl(large, girl); });
+            const Box ink = large.inkBounds();
+            const double scale = (kPickerIconSize - 8) / std::max(ink.w, ink.h);
+            c.at(c.center() - ink.center() * scale, scale, [&] { c.draw(large, large.box()); });
+        });
+    }
 }
+
+const Assets kAssets(addUpdoIcons);
 
 } // namespace
 
 void drawGirl(Canvas& c, const Girl& girl) {
-    drawTier(c, Tier::Back, girl.back, girl.dye);
-    if (girl.body)
-        drawBody(c, girl.customer);
-    drawFace(c, featuresOf(girl.customer), girl.mouth, girl.eyes);
-    drawTier(c, Tier::Side, girl.side, girl.dye);
-    drawTier(c, Tier::Top, girl.top, girl.dye);
+    drawLook(c, Look(girl));
 }
 
 void drawPortrait(Canvas& c, Box box, const Girl& girl) {
