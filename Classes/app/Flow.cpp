@@ -1,6 +1,8 @@
 #include "Classes/flow/Flow.h"
 
+#include "Classes/ColorSc/ColorSc.h"
 #include "Classes/app/CHomeView.h"
+#include "Classes/dressup/ClothingSc.h"
 
 void openSplash() {
     director().replaceScene(make<CHomeView>());
@@ -19,11 +21,11 @@ void openSalonThroughLoading() {
 }
 
 void openDressUp() {
-    director().replaceScene(make<CSceneEx>());
+    director().replaceScene(make<ClothingSc>());
 }
 
 void openColorMixing() {
-    director().replaceScene(make<CSceneEx>());
+    director().replaceScene(make<ColorSc>());
 }
 
 void openMiniGames() {
