@@ -9,7 +9,7 @@ namespace {
 constexpr int kClipZ = 99;
 
 /// From the body's centre to where a braid of each level is tied on the mirrored side.
-constexpr std::array<Vec2, 3> kClipOffsets{{{155, 285}, {150, 75}, {112, -62}}};
+constexpr std::array<Vec2, 3> kClipOffsets{{{155, 285}, {172, 48}, {112, -62}}};
 
 bool isMirroredSide(int slot) {
     return slot % 2 == 1;

@@ -72,8 +72,9 @@ void drawLid(Canvas& c, const Features& face, double openness, bool worried) {
     const Path socket = placed(upperLid(1, worried), face);
     const Path tint = taper(socket.moved(-2, -7), 2, 17, 9);
     c.clip(rect({-140, 230, 140, 130}) + eye, [&] {
-        c.soft(tint, face.eyeShadow.alpha(0.42), 4);
-        c.soft(Path(socket).join(lid.reversed()).close(), face.eyeShadow.alpha(0.3), 4);
+        c.soft(tint, face.eyeShadow.alpha(0.08 + 0.22 * openness), 4);
+        c.soft(Path(socket).join(lid.reversed()).close(),
+               vertical({face.eyeShadow.alpha(0.05), face.eyeShadow.alpha(0.34)}), 4);
     });
     c.clip(eye, [&] { c.soft(taper(lid.moved(0, 5), 6, 14, 8), kPlum.alpha(0.3), 2.5); });
     const Color crease = lineOf(face);

@@ -40,7 +40,7 @@ constexpr std::array<Features, kCustomerCount> kCustomers{{
      .iris = rgb(0xC4802C),
      .lips = rgb(0xC94F62),
      .brows = rgb(0x3B211C),
-     .eyeShadow = kGold,
+     .eyeShadow = kRose,
      .earrings = kGold,
      .eyeHeight = 1.02,
      .eyeTilt = 2,
@@ -53,7 +53,7 @@ constexpr std::array<Features, kCustomerCount> kCustomers{{
      .iris = rgb(0x3DB868),
      .lips = rgb(0xF77C72),
      .brows = rgb(0xB05F35),
-     .eyeShadow = kOrange,
+     .eyeShadow = kCoral,
      .earrings = kCherry,
      .eyeHeight = 0.98,
      .eyeTilt = -1,
@@ -65,7 +65,7 @@ constexpr std::array<Features, kCustomerCount> kCustomers{{
      .iris = rgb(0x24A5A8),
      .lips = rgb(0xE05A74),
      .brows = rgb(0x50302A),
-     .eyeShadow = kBerry,
+     .eyeShadow = kCoral,
      .earrings = kTeal,
      .eyeHeight = 0.95,
      .eyeTilt = 4,
@@ -80,10 +80,8 @@ constexpr std::array<Features, kCustomerCount> kCustomers{{
 constexpr Vec kMouthCenter{0, 386};
 
 Path headShape(const Features& face) {
-    return Path("M0 52 C-85 52 -145 120 -145 230 C-145 268 -147 296 -143 326")
-        .curveTo({-138 - face.cheeks * 0.4, 368 + face.cheeks}, {-92 - face.cheeks, 408 + face.cheeks * 0.6},
-                 {-44 - face.cheeks * 0.5, 428})
-        .quadTo({-20, 438}, {0, 438})
+    return Path("M0 52 C-85 52 -145 120 -145 230 C-145 268 -147 294 -144 318")
+        .curveTo({-137, 382 + face.cheeks * 1.2}, {-58 - face.cheeks * 2.2, 438}, {0, 438})
         .symmetric();
 }
 

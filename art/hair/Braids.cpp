@@ -25,29 +25,29 @@ constexpr std::array<Level, 3> kLevels{{
     {{-78, 10},
      {-155, 135},
      {-0.9, -0.35},
-     {-276, -192, -234},
+     {-272, -190, -236},
      420,
      72,
      "M-84 110 Q-110 140 -152 148",
      "M-84 40 Q-146 60 -166 134"},
     {{-110, 205},
-     {-150, 345},
+     {-172, 372},
      {-0.7, 0.1},
-     {-262, -170, -228},
+     {-270, -186, -234},
      540,
      54,
-     "M-116 230 Q-116 300 -136 348",
-     "M-164 214 Q-178 290 -164 348"},
+     "M-116 230 Q-120 320 -158 378",
+     "M-168 210 Q-190 290 -186 372"},
     {{45, 390},
      {-112, 482},
      {-0.4, 0.2},
      {-168, -72, -120},
      640,
      42,
-     "M-70 396 Q-76 450 -98 488",
+     "M-10 396 Q-50 460 -98 490",
      "M-126 394 Q-140 440 -128 482"},
 }};
-constexpr std::array<double, 3> kThickness{62, 56, 48};
+constexpr std::array<double, 3> kThickness{72, 66, 58};
 
 const Level& levelOf(int level) {
     return kLevels.at(static_cast<size_t>(level - kFirstLevel));
@@ -57,19 +57,23 @@ double endOf(Cut cut, int level) {
     return levelOf(level).shortestEnd + levelOf(level).lengthStep * (cut.length - 1);
 }
 
+Vec sway(Vec point) {
+    return point + Vec{7 * std::sin(point.y / 24), 0};
+}
+
 /// Each texture is woven in its own way, so that the curling tools show on a braid too.
 Hair weave(const Path& spine, Texture texture, double width) {
     switch (texture) {
     case Texture::Natural:
         return plait(spine, width, width * 0.72);
     case Texture::Flat:
-        return plait(spine, width * 0.92, width * 0.62, 0.22);
+        return plait(spine, width * 0.92, width * 0.62, 0.26);
     case Texture::Wavy:
-        return twist(spine, width, width * 0.7, 0.66);
+        return plait(spine.flattened().mapped(sway), width * 1.05, width * 0.75, 0.66);
     case Texture::Curly:
         break;
     }
-    return twist(spine, width * 1.05, width * 0.8, 0.36);
+    return twist(spine, width, width * 0.76, 0.54);
 }
 
 Hair tail(Vec tie, Texture texture, double width) {
@@ -119,7 +123,7 @@ const Assets kAssets(addBraids);
 Hair braid(Tier tier, Cut cut, int level) {
     const Level& place = levelOf(level);
     const double lane = place.lanes.at(static_cast<size_t>(tier));
-    const double width = kThickness.at(static_cast<size_t>(tier)) * (cut.thinned ? 0.68 : 1);
+    const double width = kThickness.at(static_cast<size_t>(tier)) * (cut.thinned ? 0.7 : 1);
     const Vec end{lane + 6, endOf(cut, level) - kTailLength};
     const double reach = place.tie.x - lane;
     const Path spine = Path().moveTo(place.tie).curveTo(place.tie + place.swing * reach + Vec{0, 6},
@@ -133,7 +137,7 @@ Hair braid(Tier tier, Cut cut, int level) {
 
 Box braidArea(Tier tier, Cut cut, int level) {
     const Level& place = levelOf(level);
-    const double left = std::min(place.lanes.at(static_cast<size_t>(tier)), place.tie.x) - 46;
+    const double left = std::min(place.lanes.at(static_cast<size_t>(tier)), place.tie.x) - 52;
     return {left, place.corner.y, place.corner.x - left, endOf(cut, level) + 16 - place.corner.y};
 }
 
@@ -143,8 +147,8 @@ Vec braidTie(int level) {
 
 Hair scalp(Tier tier) {
     if (tier == Tier::Back) {
-        return fall({.inner = "M10 90 C-10 200 -10 330 -20 420",
-                     .outer = "M10 24 C-90 -8 -190 90 -184 220 C-180 330 -130 400 -50 424",
+        return fall({.inner = "M10 90 C10 200 0 330 -30 400",
+                     .outer = "M14 12 C-90 -24 -214 80 -208 230 C-204 330 -160 392 -64 410",
                      .locks = 6,
                      .tied = true,
                      .innerLight = -60,

@@ -14,6 +14,6 @@ Vec braidTie(int level);
 /// The hair that lies close to the left of the skull when a piece of this tier is tied up.
 Hair scalp(Tier tier);
 /// What its picture covers: the left half of the head.
-constexpr Box kScalpArea{-240, 0, 240, 440};
+constexpr Box kScalpArea{-240, 0, 240, 420};
 
 } // namespace art

@@ -38,7 +38,46 @@ double hemOf(Tier tier, Cut cut) {
     return shapeOf(tier).shortestHem + kLengthStep * (cut.length - 1);
 }
 
+/// Locks that are left to themselves sweep away from the parting, each to a point of its own.
+Hair naturalFringe(bool thinned) {
+    struct Sweep {
+        const char* spine;
+        double width;
+    };
+    constexpr std::array<Sweep, 8> kSweeps{{
+        {"M0 44 C-90 30 -176 170 -128 292", 40},
+        {"M2 46 C-60 60 -112 140 -104 226", 46},
+        {"M4 46 C-20 90 -44 150 -40 214", 44},
+        {"M2 44 C-76 44 -140 150 -122 256", 38},
+        {"M2 44 C-44 70 -90 150 -70 232", 44},
+        {"M4 44 C-6 90 -32 160 -8 228", 36},
+        {"M2 44 C-54 62 -104 140 -94 214", 15},
+        {"M2 44 C-26 80 -58 150 -48 226", 13},
+    }};
+    Hair hair = fall({.inner = "M8 44 C4 90 3 160 3 250",
+                      .outer = "M8 42 C-60 0 -146 96 -148 260",
+                      .locks = 4,
+                      .hem = thinned ? 160.0 : 196.0,
+                      .hemRise = -34,
+                      .size = 0.4,
+                      .flick = 0,
+                      .innerLight = -14,
+                      .outerLight = -8});
+    for (const auto& [spine, width] : kSweeps) {
+        Lock lock = wisp(spine, width * (thinned ? 0.55 : 1));
+        for (Knot& knot : lock.knots) {
+            knot.light = 8 - 40 * bell(knot.at.y, 44, 18) - 14 * smoothstep(140, 230, knot.at.y);
+            knot.shine = crownShine(knot.at);
+        }
+        lock.rootBlend = 40;
+        hair.push_back(lock);
+    }
+    return hair;
+}
+
 Hair fringe(Cut cut) {
+    if (cut.texture == Texture::Natural)
+        return naturalFringe(cut.thinned);
     const bool blunt = cut.texture == Texture::Flat;
     const bool curly = cut.texture == Texture::Curly;
     Hair hair = fall({.inner = "M0 50 C-80 60 -122 170 -124 300",
@@ -49,7 +88,7 @@ Hair fringe(Cut cut) {
                       .hem = 280,
                       .looseFrom = 170,
                       .size = 0.6,
-                      .flick = 12,
+
                       .seed = 5});
     return hair += fall({.inner = blunt ? "M8 44 C4 90 3 160 3 250" : "M8 44 C6 90 4 160 -2 250",
                          .outer = "M6 40 C-60 10 -134 100 -138 260",
@@ -60,7 +99,7 @@ Hair fringe(Cut cut) {
                          .hemRise = blunt ? -4.0 : -10.0,
                          .looseFrom = curly ? 160.0 : 135.0,
                          .size = curly ? 0.75 : 0.62,
-                         .flick = 9,
+
                          .innerLight = 8,
                          .outerLight = 6,
                          .seed = 3});

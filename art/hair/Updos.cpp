@@ -23,10 +23,10 @@ Hair sleekCap() {
 
 Hair sideSweptCap() {
     Hair hair = fall({.inner = "M44 136 C90 140 134 200 141 292",
-                      .outer = "M30 16 C120 16 184 100 178 200 C175 250 162 274 144 294",
+                      .outer = "M24 14 C120 12 184 100 178 200 C175 250 162 274 144 294",
                       .tied = true});
     return hair += fall({.inner = "M56 132 C20 190 -110 190 -140 292",
-                         .outer = "M50 22 C-70 -22 -188 80 -180 200 C-176 250 -162 274 -144 294",
+                         .outer = "M52 28 C-60 -24 -188 80 -180 200 C-176 250 -162 274 -144 294",
                          .locks = 5,
                          .tied = true,
                          .innerLight = 6,
@@ -57,17 +57,17 @@ Hair sweptFringe() {
 
 Hair sideSwoop() {
     Hair hair = sweptFringe();
-    return hair += twist("M52 46 C110 50 168 110 184 230", 44, 30);
+    return hair += lightened(twist("M56 52 C114 52 172 112 180 250", 58, 28), 8);
 }
 
 Hair crownBraid() {
     Hair hair = curtains();
-    return hair += plait("M-176 250 C-200 90 -90 36 0 36 C90 36 200 90 176 250", 58, 52);
+    hair += lightened(paired(plait("M-6 38 C-90 34 -198 90 -170 262", 70, 36)), 8);
+    return hair += lightened(bun({0, 38}, 38), 8);
 }
 
 Hair highPonytail() {
-    Hair hair = scalp(Tier::Back);
-    hair = parted(hair);
+    Hair hair = parted(scalp(Tier::Back));
     hair += fall({.inner = "M44 40 C90 -20 190 30 190 200 C190 330 170 440 226 580",
                   .outer = "M10 20 C40 -170 290 -90 300 170 C306 320 262 430 290 560",
                   .locks = 6,
@@ -162,7 +162,7 @@ Hair shoulderBraid() {
                   .locks = 3,
                   .size = 0.5,
                   .shineAt = 0.4});
-    hair += plait("M-168 350 C-166 440 -130 490 -118 578", 86, 52);
+    hair += lightened(plait("M-168 350 C-166 440 -130 490 -118 578", 90, 56), 8);
     return hair += wrap({-118, 578}, 36, 84);
 }
 
@@ -187,8 +187,8 @@ Hair bubbleTails() {
         hair += fall({.inner = side.moved(tie),
                       .outer = side.mirrored().moved(tie),
                       .tied = true,
-                      .innerLight = 4,
-                      .outerLight = 10,
+                      .innerLight = 12,
+                      .outerLight = 18,
                       .shineAt = 0.4});
         tie.y += 80 * size;
         ties += wrap(tie, 38 * size);

@@ -106,13 +106,15 @@ void drawGrime(Canvas& c) {
 void drawLather(Canvas& c, int amount) {
     Random random(7);
     for (int row = amount; row > 0; --row) {
-        Path foam;
-        for (const Vec place : crownLine().scaled(0.84 + 0.09 * row, {0, 330}).points(12 + 4 * amount)) {
-            const Vec center = place + random.in({-14, -14, 28, 28});
-            foam += circle(center, random.between(20, 32) + 4 * amount);
+        for (const Vec place : crownLine().scaled(0.8 + 0.12 * row, {0, 300}).points(6 + 2 * row)) {
+            Path foam = circle(place, 28);
+            for (int angle = 0; angle < 360; angle += 52) {
+                const Vec center = place + polar(random.between(20, 36), angle);
+                foam += circle(center, random.between(11, 23));
+            }
+            c.outlined(foam, kWhite, kSky.lighter(0.45), 1.5);
+            c.innerShade(foam, kSky.lighter(0.45).alpha(0.7), 6, {-4, -7});
         }
-        c.outlined(foam, kWhite, kSky.lighter(0.45), 2);
-        c.innerShade(foam, kSky.lighter(0.35).alpha(0.7), 7, {-5, -9});
     }
     for (const Vec place : crownLine().scaled(1.08, {0, 330}).points(7 * amount)) {
         const Vec center = place + random.in({-46, -56, 92, 92});

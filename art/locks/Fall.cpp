@@ -21,10 +21,6 @@ struct Course {
     double swing = 1; ///< Its share of the flick or wave.
 };
 
-double crownShine(Vec at) {
-    return bell(std::hypot(at.x / 150, (at.y + 6) / 122), 1, 0.15);
-}
-
 class FallMaker final {
 public:
     explicit FallMaker(const Fall& style) : m_style(style), m_random(style.seed) {
@@ -74,6 +70,8 @@ private:
             course.shortfall = raggedness() + (m_style.thinned ? thinnedLength() * 0.45 : 0);
             if (is(Texture::Curly))
                 course.light -= 12;
+            if (is(Texture::Natural) && !m_style.tied)
+                course.shortfall += 16 * m_style.size;
             hair.push_back(lockOn(course));
             hair.back().relief = 0.5;
         }
@@ -196,12 +194,12 @@ private:
             previous = knot->at;
             const double nearness = std::max(0.0, 1 - left / tip);
             if (m_style.thinned)
-                knot->width *= 1 - smoothstep(0, 0.6, nearness) * 0.36 - std::pow(nearness, 3) * (blunt ? 0.14 : 0.64);
+                knot->width *= 1 - smoothstep(0, 0.6, nearness) * 0.36 - std::pow(nearness, 3) * (blunt ? 0.42 : 0.64);
             else if (!blunt)
                 knot->width *= 1 - nearness * nearness;
             if (is(Texture::Natural)) {
                 const double turn = std::max(0.0, 1 - left / (210 * m_style.size));
-                knot->at.x += m_style.flick * course.swing * turn * turn * (4 * turn - 3.1);
+                knot->at.x += m_style.flick * course.swing * turn * turn * (5.4 * turn * turn - 1.6 * turn - 2.5);
             }
         }
     }
@@ -232,6 +230,10 @@ private:
 };
 
 } // namespace
+
+double crownShine(Vec at) {
+    return bell(std::hypot(at.x / 150, (at.y + 6) / 122), 1, 0.15);
+}
 
 Hair fall(const Fall& style) {
     return FallMaker(style).make();

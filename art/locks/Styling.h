@@ -41,6 +41,8 @@ Hair bun(Vec center, double radius);
 /// A lock wound round a tail that hangs in the direction of `degrees`.
 Hair wrap(Vec center, double width, double degrees = 90);
 
+/// How much of the ring of light on the crown falls at this point.
+double crownShine(Vec at);
 /// 1 at `center`, and fading over `spread` to either side.
 double bell(double value, double center, double spread);
 
