@@ -32,8 +32,12 @@ void vkt_DataDecodeFun_plist(const std::string& path, std::uint8_t* data, std::i
     size = static_cast<std::int64_t>(count);
 }
 
+int assetScrambleKey() {
+    return SALON_SCRAMBLE_KEY;
+}
+
 void installAssetUnscrambling() {
     engine::files().setDecoder(vkt_DataDecodeFun);
     for (const char* extension : {"png", "jpg"})
-        engine::files().registerExtension(extension, SALON_SCRAMBLE_KEY);
+        engine::files().registerExtension(extension, assetScrambleKey());
 }

@@ -53,6 +53,8 @@ void replaceLastPhoto(const fs::path& path) {
 
 void writePhoto(const Photo& photo) {
     const auto& platform = CPlatformDelegate::getInstance();
+    std::error_code ignored;
+    fs::create_directories(photo.path.parent_path(), ignored);
     if (!photo.image.savePng(photo.path.string())) {
         photo.failed();
         platform.doAlert(getLocalString(kFailedText));

@@ -64,7 +64,6 @@ void addControls(Studio& studio) {
     studio.picture("common/mf_bg_3.png", 150, 150, drawItemPlate);
     studio.localized("dj_t_21.png", 256, 62, [](Canvas& c) { lettering(c, kUnlockQuestion, c.box()); });
     studio.picture("circle_progress.png", 96, 96, drawSpinner);
-    studio.picture("lb_piece05.png", 64, 64, [](Canvas& c) { well(c, c.box(), kCream, 16); });
 
     studio.picture("ty_pic_24.png", 170, 164, drawPointingHand);
     studio.picture("ty_pic_24_1.png", 170, 164, [](Canvas& c) {
