@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -47,40 +48,82 @@ std::uint8_t between(int from, int to, float t) {
     return toChannel((start + (end - start) * t) * kFull);
 }
 
-/// A dark dye multiplies the pixel. A light one does the same to both their complements, which needs no branch.
-class ChannelBlend {
+/// Dyes `Count` pixels at once, byte by byte and without a branch, which the compiler turns into vector code.
+/// A dark dye multiplies a channel; a light one does the same to both their complements.
+template <std::size_t Count>
+class Blend {
 public:
-    ChannelBlend() = default;
-    explicit ChannelBlend(std::uint8_t dye) : m_flip(dye > kMidGrey ? kFull : 0), m_factor(dye ^ m_flip) {}
+    Blend() = default;
+    explicit Blend(Rgb dye) {
+        // Mid grey changes nothing, and so leaves alpha alone.
+        const std::array<std::uint8_t, sizeof(Rgba)> channels{dye.r, dye.g, dye.b, kMidGrey};
+        for (std::size_t byte = 0; byte < kBytes; ++byte) {
+            const std::uint8_t channel = channels[byte % sizeof(Rgba)];
+            m_flip[byte] = channel > kMidGrey ? kFull : 0;
+            m_factor[byte] = channel ^ m_flip[byte];
+        }
+    }
 
-    void apply(std::uint8_t& channel) const { channel = (m_factor * (channel ^ m_flip) / kMidGrey) ^ m_flip; }
+    void apply(std::span<Rgba, Count> pixels) const {
+        Bytes bytes;
+        std::memcpy(bytes.data(), pixels.data(), kBytes);
+        for (std::size_t byte = 0; byte < kBytes; ++byte) {
+            const auto product = static_cast<std::uint16_t>(m_factor[byte] * (bytes[byte] ^ m_flip[byte]));
+            bytes[byte] = (product / kMidGrey) ^ m_flip[byte];
+        }
+        std::memcpy(static_cast<void*>(pixels.data()), bytes.data(), kBytes);
+    }
 
 private:
-    std::uint8_t m_flip = 0;
-    std::uint8_t m_factor = 0;
+    static constexpr std::size_t kBytes = Count * sizeof(Rgba);
+    using Bytes = std::array<std::uint8_t, kBytes>;
+
+    Bytes m_flip{};
+    Bytes m_factor{};
 };
 
-/// One colour, ready for a pixel of any alpha.
+/// One colour, ready for pixels of any alpha.
 class Palette {
 public:
-    Palette(Rgb color, Edges edges) {
+    Palette(Rgb color, Edges edges) : m_solidRun(color) {
         for (int band = 0; band <= kSolidBand; ++band) {
-            const Rgb dye = edges == Edges::Shaded ? setColorNewDlg(color, kShiftPerBand * (kSolidBand - band)) : color;
-            m_bands[band] = {ChannelBlend(dye.r), ChannelBlend(dye.g), ChannelBlend(dye.b)};
+            const int shift = edges == Edges::Shaded ? kShiftPerBand * (kSolidBand - band) : 0;
+            m_bands[band] = Blend<1>(setColorNewDlg(color, shift));
         }
     }
 
-    void apply(Rgba& pixel) const {
-        if (pixel.a != 0) {
-            const auto [red, green, blue] = m_bands[kBandOfAlpha[pixel.a]];
-            red.apply(pixel.r);
-            green.apply(pixel.g);
-            blue.apply(pixel.b);
+    /// Most of a hair picture is solid or empty, and is dealt with a run at a time.
+    void apply(std::span<Rgba> pixels) const {
+        for (; pixels.size() >= kRun; pixels = pixels.subspan(kRun)) {
+            const auto run = pixels.first<kRun>();
+            int inAll = kFull;
+            int inAny = 0;
+            for (const Rgba& pixel : run) {
+                inAll &= pixel.a;
+                inAny |= pixel.a;
+            }
+            if (inAll >= kBandStarts.back()) {
+                m_solidRun.apply(run);
+            } else if (inAny != 0) {
+                applyToEach(run);
+            }
         }
+        applyToEach(pixels);
     }
 
 private:
-    std::array<std::array<ChannelBlend, 3>, kBandStarts.size()> m_bands;
+    static constexpr std::size_t kRun = 4;
+
+    void applyToEach(std::span<Rgba> pixels) const {
+        for (Rgba& pixel : pixels) {
+            if (pixel.a != 0) {
+                m_bands[kBandOfAlpha[pixel.a]].apply(std::span<Rgba, 1>(&pixel, 1));
+            }
+        }
+    }
+
+    Blend<kRun> m_solidRun;
+    std::array<Blend<1>, kBandStarts.size()> m_bands;
 };
 
 Palette paletteAt(const Tint& tint, int step, int lastStep) {
@@ -106,10 +149,7 @@ void tintUpwards(Image& image, const Tint& tint) {
         --bottom;
     }
     for (int row = top; row <= bottom; ++row) {
-        const Palette palette = paletteAt(tint, bottom - row, bottom - top);
-        for (Rgba& pixel : rowOf(image, row)) {
-            palette.apply(pixel);
-        }
+        paletteAt(tint, bottom - row, bottom - top).apply(rowOf(image, row));
     }
 }
 
@@ -117,7 +157,7 @@ void tintRightwards(Image& image, const Tint& tint) {
     for (int column = 0; column < image.width; ++column) {
         const Palette palette = paletteAt(tint, column, image.width - 1);
         for (int row = 0; row < image.height; ++row) {
-            palette.apply(image.at(column, row));
+            palette.apply(rowOf(image, row).subspan(column, 1));
         }
     }
 }

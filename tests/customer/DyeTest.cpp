@@ -18,10 +18,13 @@ int plainBlend(int dye, int pixel, int alpha) {
 }
 
 TEST(Dye, EveryPixelValueAndAlphaGivesTheExactBytes) {
-    Image all(256, 256);
+    // Every value meets every alpha: in even rows among its like, in odd rows among other alphas.
+    Image all(257, 512);
     for (int alpha = 0; alpha < 256; ++alpha) {
         for (int value = 0; value < 256; ++value) {
-            all.at(value, alpha) = withAlpha(Rgb::fromHex(0x010101 * value), alpha);
+            const Rgb grey = Rgb::fromHex(0x010101 * value);
+            all.at(value + 1, 2 * alpha) = withAlpha(grey, alpha);
+            all.at(value + 1, 2 * alpha + 1) = withAlpha(grey, alpha + 7 * value);
         }
     }
     for (const Rgb color : {Rgb{0, 128, 255}, Rgb{127, 129, 200}, Rgb{1, 254, 136}}) {

@@ -95,17 +95,30 @@ protected:
     /// `pieces` and `cuts` run from the back to the top; `open` is what the other side never covers.
     void checkSide(std::array<CHair*, 3> pieces, const std::array<std::vector<Cut>, 3>& cuts, const Mask& open) {
         const Mask openAtBack = open & clearOfAnyBodyAndFace();
+        std::map<std::string, std::string> lost;
+        const auto check = [&lost](const Cut& cut, const Mask& uncovered, const std::string& cover) {
+            if ((cut.solid & uncovered).none()) {
+                lost.emplace(cut.file, cover);
+            }
+        };
         for (const Cut& top : cuts[2]) {
-            ASSERT_TRUE((top.solid & open).any()) << top.file;
+            check(top, open, "nothing");
             for (const Cut& side : cuts[1]) {
-                ASSERT_TRUE((side.solid & top.clear & open).any()) << side.file << " under " << top.file;
+                check(side, open & top.clear, top.file);
                 const Mask uncovered = openAtBack & top.clear & side.clear;
+                const std::string cover = side.file + " and " + top.file;
                 for (const Cut& back : cuts[0]) {
-                    ASSERT_TRUE((back.solid & uncovered).any())
-                        << back.file << " under " << side.file << " and " << top.file;
+                    check(back, uncovered, cover);
                 }
             }
         }
+        for (const auto& [file, cover] : lost) {
+            ADD_FAILURE() << file << " has no patch under " << cover;
+        }
+        if (HasFailure()) {
+            return;
+        }
+
         // The shortest hair under the longest.
         const Cut& back = cuts[0].front();
         const Cut& side = cuts[1].back();
