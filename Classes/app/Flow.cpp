@@ -3,6 +3,8 @@
 #include "Classes/ColorSc/ColorSc.h"
 #include "Classes/app/CHomeView.h"
 #include "Classes/dressup/ClothingSc.h"
+#include "Classes/salon/CGameScene.h"
+#include "Classes/salon/GameLoadingScene.h"
 
 void openSplash() {
     director().replaceScene(make<CHomeView>());
@@ -13,11 +15,13 @@ void openHome() {
 }
 
 void openSalon() {
-    director().replaceScene(make<CSceneEx>());
+    frames().loadSheet("icon/gametools.plist");
+    frames().loadSheet("icon/iconItem1.plist");
+    director().replaceScene(make<CGameScene>());
 }
 
 void openSalonThroughLoading() {
-    director().replaceScene(make<CSceneEx>());
+    director().replaceScene(make<GameLoadingScene>());
 }
 
 void openDressUp() {

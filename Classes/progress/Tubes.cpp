@@ -13,7 +13,9 @@ ScopedTubeSelector::~ScopedTubeSelector() {
 }
 
 int tubeCount() {
-    return std::max(CGlobalData::getInstance().getCreateSg(), 0);
+    // Far more than anyone mixes, and few enough to walk through when the stored count is nonsense.
+    constexpr int kMaxTubes = 10000;
+    return std::clamp(CGlobalData::getInstance().getCreateSg(), 0, kMaxTubes);
 }
 
 Tube readTube(int slot) {

@@ -1,0 +1,98 @@
+#include "Classes/salon/CGameScene.h"
+
+#include "Classes/bridge/VideoRequest.h"
+#include "Classes/mycode/Tools.h"
+#include "Classes/progress/NumberList.h"
+#include "Classes/shop/BuyPopup.h"
+#include "Classes/shop/LockCover.h"
+#include "Classes/shop/PickerList.h"
+
+namespace {
+
+constexpr int kListZ = 100;
+constexpr int kVideoBlockerZ = 3001;
+
+} // namespace
+
+void CGameScene::openPicker(PickerList* list) {
+    m_pickerPanel->setVisible(true);
+    if (list->parent() && list->visible())
+        return;
+    for (Node* other : m_pickerPanel->children())
+        other->setVisible(false);
+    if (!list->parent())
+        m_pickerPanel->add(list, kListZ);
+    list->setVisible(true);
+
+    const float width = m_pickerPanel->width();
+    m_pickerPanel->stopActions();
+    m_pickerPanel->setPosition(windowSize().width + 1.5f * width - 18, windowCenter().y);
+    m_pickerPanel->run(act::moveBy(0.15f, {-width, 0}));
+    removeChild(vktUIDialog::kPanelName);
+}
+
+void CGameScene::closePicker() {
+    removeChild(vktUIDialog::kPanelName);
+    m_pickerPanel->setVisible(false);
+}
+
+void CGameScene::openNeedLevelDialog(int level, NeedLevelIconType kind, int index, Callback onUnlocked) {
+    if (child(vktUIDialog::kToastName))
+        return;
+    auto* dialog = make<CNeedToolUnlockLevelDialog>();
+    dialog->setNeedLevel(level);
+    dialog->setIcon(kind, index);
+    dialog->setUnlockedCall(std::move(onUnlocked));
+    dialog->show(this);
+}
+
+/// True for an entry that the player's level does not allow yet.
+bool CGameScene::offerIfLevelLocked(Node& entry, NeedLevelIconType kind) {
+    const std::optional<int> level = levelNeededFor(entry);
+    if (level)
+        openNeedLevelDialog(*level, kind, entry.tag(), guarded(&entry, [&entry] { removeLockCover(entry); }));
+    return level.has_value();
+}
+
+void CGameScene::offerForSale(Node& entry, Node* preview, Vec2 previewOffset) {
+    showBuyPopup(*this, entry,
+                 {.preview = preview,
+                  .previewOffset = previewOffset,
+                  .onBuy = [this, &entry] { onUnlockBtn(entry); },
+                  .onVideo = [this, &entry] { vedio_callBack(entry); }});
+}
+
+void CGameScene::onUnlockBtn(Node& entry) {
+    if (!payForEntry(*this, entry))
+        return;
+    if (entry.name() == kGradientKey) {
+        m_gradientUnlocks.at(entry.tag()) = 1;
+        writeUnlockList(kGradientKey, m_gradientUnlocks);
+    } else {
+        m_updoUnlocks.at(entry.tag() - 1) = 1;
+        writeUnlockList(kUpdoKey, m_updoUnlocks);
+    }
+    vkt_PlayEffect(kRewardSound);
+}
+
+void CGameScene::vedio_callBack(Node& entry) {
+    addTouchBlocker(this, kSpLayerName, kVideoBlockerZ);
+    setHideCall([this, &entry] { onUnlockBtnForSp(entry); });
+    requestVideo(
+        *this, nullptr,
+        {.onRewarded = [this] { vedioPlayEnd_callBackUp(); }, .onCancelled = [this] { vedioPlayEnd_callBack1(); }});
+}
+
+void CGameScene::vedioPlayEnd_callBackUp() {
+    getHideCall()();
+    vedioPlayEnd_callBack1();
+}
+
+void CGameScene::vedioPlayEnd_callBack1() {
+    removeTouchBlocker(this, kSpLayerName);
+}
+
+/// Nothing is stored: a video frees an item for this play only.
+void CGameScene::onUnlockBtnForSp(Node& entry) {
+    unlockEntry(*this, entry);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Classes/guiTwo/CSceneEx.h"
+
+/// The short pause between two customers. It lets the old salon go before the new one is built.
+class GameLoadingScene final : public CSceneEx {
+private:
+    void onEnterStage() override;
+    static void loadedCallback();
+
+    LoadTicket m_load;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Classes/customer/CTool.h"
+#include "Classes/salon/ToolKind.h"
+
+#include <span>
+#include <string>
+
+/// How a tool looks and where it lies on its panel.
+struct ToolSpec {
+    ToolKind kind;
+    int panel;
+    const char* picture;
+    float across; ///< from the panel's middle
+    float height;
+    float tipX;
+    float tipY;
+    bool lockable;
+};
+
+/// In the order in which a touch is tried on them.
+std::span<const ToolSpec> toolSpecs();
+
+/// Lays the tool on its panel, with its spray, blades or tip, and with a padlock while the player's level is too low.
+CTool* addTool(Node& panel, const ToolSpec& spec);
+
+/// The picture of a tool at rest.
+std::string restingPicture(ToolKind kind);
+
+bool isLocked(const CTool& tool);
+void unlock(CTool& tool);
+
+/// The touchable area reaches a little beyond the picture, to the right and upwards.
+bool isTouchOn(const CTool& tool, Vec2 location);
+
+Action flyHome(const CTool& tool);
+
+/// Shows or hides the foam, water or air of a wash tool.
+void showSpray(CTool& tool, bool visible);
