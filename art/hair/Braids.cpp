@@ -45,7 +45,7 @@ constexpr std::array<Level, 3> kLevels{{
      640,
      42,
      "M-10 396 Q-50 460 -98 490",
-     "M-126 394 Q-140 440 -128 482"},
+     "M-92 392 Q-130 430 -130 482"},
 }};
 constexpr std::array<double, 3> kThickness{72, 66, 58};
 
@@ -132,7 +132,7 @@ Hair braid(Tier tier, Cut cut, int level) {
     hair += tail(end, cut.texture, width);
     hair += weave(spine, cut.texture, width);
     hair += wrap(end, width * 0.52);
-    return lightened(hair, tier == Tier::Back ? -6 : 2);
+    return lightened(hair, tier == Tier::Back ? 0 : 10);
 }
 
 Box braidArea(Tier tier, Cut cut, int level) {

@@ -6,7 +6,6 @@ namespace art {
 namespace {
 
 constexpr int kLongest = 4;
-constexpr double kLengthStep = 80;
 
 /// Each tier keeps a lane of its own beside the one above it, so that a tool can always reach it.
 struct TierShape {
@@ -15,6 +14,7 @@ struct TierShape {
     const char* outer;
     int locks;
     double shortestHem;
+    double lengthStep;
     double hemRise;
     double innerLight;
     double outerLight;
@@ -22,12 +22,12 @@ struct TierShape {
 };
 
 constexpr std::array<TierShape, 3> kShapes{{
-    {"below", "M14 90 C10 160 8 220 8 290 L8 700", "M14 12 C-96 -26 -236 76 -254 272 C-262 360 -268 440 -268 700", 8,
-     432, 30, -70, -3, 320},
+    {"below", "M14 90 C10 160 8 220 8 290 L8 700", "M14 12 C-96 -26 -242 76 -260 272 C-268 360 -270 440 -270 700", 8,
+     468, 70, 44, -70, -9, 320},
     {"middle", "M10 104 C-60 92 -134 150 -139 262 C-141 350 -122 420 -130 640",
-     "M10 25 C-80 -14 -194 84 -205 258 C-210 340 -204 420 -212 640", 3, 366, 6, -18, 2, 264},
+     "M10 25 C-80 -14 -198 84 -207 258 C-210 340 -204 420 -212 640", 3, 372, 80, 6, -20, -1, 264},
     {"top", "M6 142 C-34 128 -108 176 -118 270 C-123 340 -104 400 -104 580",
-     "M8 44 C-56 -6 -150 90 -157 245 C-161 330 -154 400 -158 580", 3, 312, 0, 4, 8, 204},
+     "M8 44 C-56 -6 -150 90 -157 245 C-161 330 -154 400 -158 580", 3, 312, 80, 0, 4, 8, 204},
 }};
 
 const TierShape& shapeOf(Tier tier) {
@@ -35,7 +35,7 @@ const TierShape& shapeOf(Tier tier) {
 }
 
 double hemOf(Tier tier, Cut cut) {
-    return shapeOf(tier).shortestHem + kLengthStep * (cut.length - 1);
+    return shapeOf(tier).shortestHem + shapeOf(tier).lengthStep * (cut.length - 1);
 }
 
 /// Locks that are left to themselves sweep away from the parting, each to a point of its own.
@@ -160,11 +160,12 @@ Hair piece(Tier tier, Cut cut) {
                  .locks = shape.locks,
                  .texture = cut.texture,
                  .thinned = cut.thinned,
-                 .hem = hemOf(tier, cut),
+                 .hem = hemOf(tier, cut) - (cut.texture == Texture::Flat ? 20 : 0),
                  .hemRise = cut.texture == Texture::Flat ? 0 : shape.hemRise,
                  .size = tier == Tier::Top ? 0.8 : 1,
                  .innerLight = shape.innerLight,
                  .outerLight = shape.outerLight,
+                 .tipLight = tier == Tier::Back ? 0.0 : 24.0,
                  .seed = shape.locks});
 }
 

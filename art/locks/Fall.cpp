@@ -110,7 +110,9 @@ private:
         const double fullWidth = kRingletWidth * m_style.size;
         const int count = std::max(1, static_cast<int>(span / fullWidth + 0.9));
         for (int i = 0; i < count; ++i) {
-            const double lane = (i + 0.5) / count;
+            // A full ringlet would bulge over the outer guide and hide the hair beyond it.
+            const double lane =
+                std::min((i + 0.5) / count, m_style.thinned ? 1 : std::max(0.45, 1 - 0.5 * fullWidth / span));
             const double start = m_style.looseFrom - m_random.between(50, 100) * m_style.size;
             const double end = hemOf(lane) + 12 - raggedness() * 0.7;
             Path spine;
@@ -127,7 +129,7 @@ private:
         const double end = hemOf(course.lane);
         if (!is(Texture::Curly))
             return end;
-        const double handover = m_style.looseFrom + 190 * m_style.size;
+        const double handover = m_style.looseFrom + 230 * m_style.size;
         return m_style.thinned ? std::min(end - 20, handover) + course.shortfall * 0.8 : end - 36 * m_style.size;
     }
 
@@ -187,19 +189,24 @@ private:
         const double fullTip = is(Texture::Flat) ? 5 : 115 * m_style.size;
         const double tip = m_style.thinned ? thinnedLength() : fullTip;
         const bool blunt = is(Texture::Flat);
+        // Short hair has less room to swing in before it flicks out.
+        const double bend =
+            std::clamp(lock.knots.back().at.y - m_style.looseFrom - 70, 90 * m_style.size, 210 * m_style.size);
         double left = 0;
         Vec previous = lock.knots.back().at;
         for (auto knot = lock.knots.rbegin(); knot != lock.knots.rend(); ++knot) {
             left += (knot->at - previous).length();
             previous = knot->at;
+            knot->light += m_style.tipLight * bell(left, 0, 110);
             const double nearness = std::max(0.0, 1 - left / tip);
             if (m_style.thinned)
                 knot->width *= 1 - smoothstep(0, 0.6, nearness) * 0.36 - std::pow(nearness, 3) * (blunt ? 0.42 : 0.64);
             else if (!blunt)
                 knot->width *= 1 - nearness * nearness;
             if (is(Texture::Natural)) {
-                const double turn = std::max(0.0, 1 - left / (210 * m_style.size));
-                knot->at.x += m_style.flick * course.swing * turn * turn * (5.4 * turn * turn - 1.6 * turn - 2.5);
+                const double turn = std::max(0.0, 1 - left / bend);
+                knot->at.x += m_style.flick * course.swing * std::sqrt(bend / (210 * m_style.size)) * turn * turn *
+                              (5.4 * turn * turn - 1.6 * turn - 2.5);
             }
         }
     }

@@ -22,6 +22,7 @@ struct Fall {
     double flick = -24;     ///< How far natural ends swing to the right.
     double innerLight = 0;  ///< Grey levels, as for a knot.
     double outerLight = 0;
+    double tipLight = 0; ///< Paler ends show how long it is against the hair behind it.
     double shineAt = -1; ///< Where along it the light falls, from 0 to 1; by default, in a ring on the crown.
     int seed = 1;
 };
