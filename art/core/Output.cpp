@@ -85,7 +85,8 @@ void Output::save(const std::string& name, const Canvas& picture) const {
     if (!savesAssets())
         return;
     std::string bytes = name.ends_with(".jpg") ? encodeJpeg(picture) : encodePng(picture);
-    if (m_order->scramble)
+    // The game unscrambles these two extensions only.
+    if (m_order->scramble && (name.ends_with(".png") || name.ends_with(".jpg")))
         scramble(bytes);
     save(name, bytes);
 }

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "tests/support/Player.h"
-#include "tests/support/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
 
 /// The real game off screen with a fresh store, played through `Player`. Set keys, then `launch()` or
 /// `open("home")`; make nodes only after that. The test fails if the game asked for an asset that is not there.
-class GameTest : public testing::Test, private TemporaryDirectory, public Player {
+class GameTest : public testing::Test, public Player {
 protected:
-    GameTest() : Player(TemporaryDirectory::path()) {}
     ~GameTest() override {
         EXPECT_THAT(engine::files().missing(), testing::IsSubsetOf(m_allowedMissing)) << "assets are missing";
     }

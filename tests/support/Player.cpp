@@ -26,6 +26,8 @@ std::string inQuotes(std::string_view name) {
 } // namespace
 
 Player::Player(std::filesystem::path dataDirectory, unsigned seed) : m_dataDirectory(std::move(dataDirectory)) {
+    if (m_dataDirectory.empty())
+        m_dataDirectory = m_freshDirectory.emplace().path();
     setClock("2025-03-07T10:00:00");
     engine::fixRandom(seed);
     start();

@@ -5,6 +5,7 @@
 #include "engine/host/ScreenSize.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/ScriptedHost.h"
+#include "tests/support/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,8 +18,8 @@ class Player {
 public:
     static constexpr float kPatienceSeconds = 30;
 
-    /// The clock starts at 2025-03-07T10:00:00.
-    explicit Player(std::filesystem::path dataDirectory, unsigned seed = 1);
+    /// Without a directory the store is a fresh one. The clock starts at 2025-03-07T10:00:00.
+    explicit Player(std::filesystem::path dataDirectory = {}, unsigned seed = 1);
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
     ~Player();
@@ -95,6 +96,7 @@ private:
     void start();
     engine::Runtime& running() const;
 
+    std::optional<TemporaryDirectory> m_freshDirectory;
     std::filesystem::path m_dataDirectory;
     engine::Size m_screenSize = engine::kDefaultScreenSize;
     ScriptedHost m_host;
