@@ -8,7 +8,7 @@ namespace art {
 namespace {
 
 constexpr Box kAccessoryArea = Box::around({0, 115}, 580, 520);
-constexpr Box kClipArea = Box::around({}, 100, 100);
+constexpr Box kClipArea = Box::around({}, 108, 108);
 /// Where a pin sits: on the hair, however it is worn.
 constexpr Vec kTemple{122, 100};
 

@@ -138,7 +138,7 @@ Hair braid(Tier tier, Cut cut, int level) {
 Box braidArea(Tier tier, Cut cut, int level) {
     const Level& place = levelOf(level);
     const double left = std::min(place.lanes.at(static_cast<size_t>(tier)), place.tie.x) - 52;
-    return {left, place.corner.y, place.corner.x - left, endOf(cut, level) + 16 - place.corner.y};
+    return {left, place.corner.y, place.corner.x - left, endOf(cut, level) + 44 - place.corner.y};
 }
 
 Vec braidTie(int level) {

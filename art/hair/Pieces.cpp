@@ -171,7 +171,7 @@ Hair piece(Tier tier, Cut cut) {
 
 Box pieceArea(Tier tier, Cut cut) {
     const int width = shapeOf(tier).width;
-    return {-width, 0, width, cut.length == 0 ? 296 : hemOf(tier, cut) + 24};
+    return {-width, 0, width, cut.length == 0 ? 296 : hemOf(tier, cut) + 44};
 }
 
 } // namespace art

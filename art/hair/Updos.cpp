@@ -23,10 +23,10 @@ Hair sleekCap() {
 
 Hair sideSweptCap() {
     Hair hair = fall({.inner = "M44 136 C90 140 134 200 141 292",
-                      .outer = "M24 14 C120 12 184 100 178 200 C175 250 162 274 144 294",
+                      .outer = "M40 25 C120 14 184 100 178 200 C175 250 162 274 144 294",
                       .tied = true});
     return hair += fall({.inner = "M56 132 C20 190 -110 190 -140 292",
-                         .outer = "M52 28 C-60 -24 -188 80 -180 200 C-176 250 -162 274 -144 294",
+                         .outer = "M54 26 C-60 -24 -188 80 -180 200 C-176 250 -162 274 -144 294",
                          .locks = 5,
                          .tied = true,
                          .innerLight = 6,

@@ -15,8 +15,8 @@ void addUpdoIcons(Studio& studio) {
     constexpr std::array kDyes{rgb(0xF2AE4B), rgb(0xC9703A), rgb(0xF672B8), rgb(0x9A78F0), rgb(0x9C6B4D)};
     for (int style = 1; style <= kUpdoCount; ++style) {
         const Girl girl{.customer = 1 + style % 3,
-                        .back = {1},
-                        .side = {1},
+                        .back = kBob,
+                        .side = kBob,
                         .dye = {kDyes.at(static_cast<size_t>(style) % kDyes.size())},
                         .updo = style,
                         .body = false};
