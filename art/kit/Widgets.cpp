@@ -82,7 +82,7 @@ void well(Canvas& c, Box box, Color color, double radius) {
 }
 
 void ribbon(Canvas& c, Box box, Caption title, Color color) {
-    const Box all = box.inset(5, 4).moved(0, -2);
+    const Box all = box.inset(5, 4.5).moved(0, -1);
     const double rise = all.h * 0.15;
     const double band = all.h * 0.68;
     const double tail = std::min(all.h * 0.62, all.w * 0.16);

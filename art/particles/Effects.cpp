@@ -51,9 +51,9 @@ constexpr std::array kEffects = std::to_array<Effect>({
     {.file = "penshui", .speck = "drop", .duration = kEndless, .rate = 130, .life = {0.6, 0.15}, .angle = {220, 15},
      .speed = {105, 25}, .startSize = {5, 1.5}, .endSize = {8, 2}, .rotation = {38, 8}, .area = {5, 7}, .gravity = -130,
      .endAlpha = 0.25},
-    {.file = "chuifengji", .speck = "gust", .duration = kEndless, .rate = 16, .life = {0.55, 0.12}, .angle = {0, 14},
+    {.file = "chuifengji", .speck = "gust", .duration = kEndless, .rate = 20, .life = {0.65, 0.12}, .angle = {0, 14},
      .speed = {150, 30}, .startSize = {18, 4}, .endSize = {50, 12}, .rotation = {0, 10}, .area = {2, 11},
-     .colors = "FFFFFF FFF6E6 D5F2FF", .fadeIn = 0.25},
+     .colors = "FFFFFF FFF6E6 D5F2FF", .endAlpha = 0.25, .fadeIn = 0.25},
     {.file = "penhu", .speck = "twinkle", .duration = 0.9, .rate = 90, .life = {0.55, 0.15}, .angle = {5, 24},
      .speed = {300, 120}, .startSize = {14, 6}, .endSize = {32, 12}, .spin = {0, 120}, .gravity = 160, .drag = 2.5,
      .colors = "FFFFFF C8FFB0 9FF5DA FFF7B8"},
@@ -136,7 +136,7 @@ void addSpecks(Studio& studio) {
         bubble(c, {-18, 16}, 7);
     });
     add("drop", 32, [](Canvas& c) {
-        c.outlined(dropShape({0, 20}, 24).stretched(0.75, 1.15), horizontal({kWhite, kSky.lighter(0.4)}), kSky, 4);
+        c.outlined(dropShape({0, 12}, 24).stretched(0.75, 1.15), horizontal({kWhite, kSky.lighter(0.4)}), kSky, 4);
     });
     add("gust", 96, [](Canvas& c) {
         const Path gust = taper("M-44 8 C-20 0 0 12 24 8 C46 2 40 -22 24 -18 C16 -16 16 -6 24 -6", 0, 7, 2) +

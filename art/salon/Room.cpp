@@ -51,7 +51,7 @@ Path mirrorShape(double grown) {
 void drawMirror(Canvas& c) {
     c.shadow(mirrorShape(46), 14, 0.3);
     c.glossy(mirrorShape(46), kBrass, {.outline = 2, .shine = 0, .depth = 5});
-    c.outlined(mirrorShape(38), vertical({kWhite, kCream}), kBrass.darker(0.2), 1);
+    c.outlined(mirrorShape(38), vertical({kLilac, kLilac.lighter(0.3)}), kBrass.darker(0.2), 1);
     c.glossy(mirrorShape(7), kBrass, {.outline = 1.5, .shine = 0, .depth = 3});
     const Path glass = mirrorShape(0);
     c.outlined(glass, vertical({rgb(0xBFE9FF), rgb(0xEAF6FF), rgb(0xE9DDFF)}), kBrass.darker(0.3), 1);
@@ -66,7 +66,7 @@ void drawMirror(Canvas& c) {
     const Path rail =
         Path().moveTo({kMiddle - 251, 950}).join(arc({kMiddle, 520}, 251, 180, 360)).lineTo({kMiddle + 251, 950});
     for (const Vec bulb : rail.points(22)) {
-        c.fill(circle(bulb, 40), outward({kLemon.alpha(0.85), kLemon.alpha(0.3), kLemon.alpha(0)}));
+        c.fill(circle(bulb, 36), outward({kWhite, kLemon.lighter(0.4).alpha(0.5), kLemon.alpha(0)}));
         c.outlined(circle(bulb, 13), outward({kWhite, kWhite, kLemon}), kGold, 1.5);
     }
     c.bothSides(kMiddle, [&] {
@@ -78,10 +78,10 @@ void drawMirror(Canvas& c) {
 }
 
 void drawBunting(Canvas& c) {
-    const Path cord = "M-20 96 Q230 250 480 120";
+    const Path cord = "M-20 196 Q200 276 430 176";
     c.layer({.shadow = 6}, [&] {
         c.bothSides(kMiddle, [&] {
-            const std::vector<Vec> knots = cord.points(9);
+            const std::vector<Vec> knots = cord.points(10);
             for (size_t i = 0; i + 1 < knots.size(); ++i) {
                 const Vec from = lerp(knots[i], knots[i + 1], 0.07);
                 const Vec to = lerp(knots[i], knots[i + 1], 0.93);
@@ -95,12 +95,13 @@ void drawBunting(Canvas& c) {
     });
 }
 
+/// Calm, for the counters and buttons lie on it.
 void drawAwning(Canvas& c) {
     for (int stripe = 0; stripe < 16; ++stripe) {
-        const Color color = stripe % 2 == 0 ? kPink : kCream;
-        const Path flap = rect({stripe * 60, -40, 60, 146}, 30);
+        const Color color = stripe % 2 == 0 ? kPink : kBlush;
+        const Path flap = rect({stripe * 60, -40, 60, 250}, 30);
         c.shadow(flap, 6, 0.2);
-        c.outlined(flap, vertical({color.darker(0.1), color}), kRose.alpha(0.5), 1);
+        c.outlined(flap, vertical({color.darker(0.08), color}), kRose.alpha(0.35), 1);
     }
 }
 
@@ -164,15 +165,15 @@ void drawShelves(Canvas& c) {
         bottle(-4, (first + 1) % 3, middle);
         bottle(52, (first + 2) % 3, right);
     };
-    drawShelf(c, {800, 372}, [&] {
-        bottle(-56, 0, kLilac);
-        c.at({8, 0}, [&] { drawPlant(c); });
-        bottle(64, 2, kSky);
+    drawShelf(c, {822, 400}, [&] {
+        c.at({-36, 0}, [&] { drawPlant(c); });
+        bottle(28, 0, kLilac);
+        bottle(68, 1, kSky);
     });
-    drawShelf(c, {858, 560}, [&] { bottles(0, kMint, kRose, kGold); });
+    drawShelf(c, {852, 572}, [&] { bottles(0, kMint, kRose, kGold); });
     drawShelf(c, {858, 740}, [&] { bottles(1, kSky, kCoral, kLilac); });
-    drawShelf(c, {104, 372}, [&] { bottles(2, kGold, kSky, kRose); });
-    drawShelf(c, {102, 560}, [&] {
+    drawShelf(c, {138, 400}, [&] { bottles(2, kGold, kSky, kRose); });
+    drawShelf(c, {108, 572}, [&] {
         c.at({-40, 0}, [&] { drawTowels(c); });
         bottle(52, 1, kLilac);
     });
