@@ -23,10 +23,10 @@ void drawDrawer(Canvas& c) {
         c.dashed(line({38, y}, {c.width(), y}), kWhite.alpha(0.9), 6, 0, 16);
 }
 
-/// Light enough to leave the locked thing tempting, with a darker foot for its price.
+/// Clear, to leave the locked thing tempting, with a dark foot for its price.
 void drawLockCover(Canvas& c) {
     const Path tile = rect({5, 3, kTileSize - 10, kTileSize - 10}, kTileRadius - 1);
-    c.fill(tile, kViolet.darker(0.3).alpha(0.2));
+    c.innerShade(tile, kViolet.alpha(0.6), 3);
     c.clip(tile, [&] {
         c.fill(rect({0, 72, kTileSize, 46}),
                vertical({{0, kViolet.alpha(0)}, {0.25, kViolet.alpha(0.75)}, {1, kViolet.darker(0.2).alpha(0.9)}}));
@@ -40,10 +40,10 @@ void addPickers(Studio& studio) {
     studio.picture("icon/renwujiemian_1_5_1.png", kTileSize, kTileSize, drawLockCover);
     // The padlock hangs in a corner, to hide neither the item nor the level under it.
     studio.picture("common/mf_pic_3.png", kTileSize, kTileSize, [](Canvas& c) {
-        c.layer({.outline = 2, .shadow = 2}, [&] { padlock(c, {91, 27}, 21); });
+        c.layer({.outline = 2, .shadow = 2}, [&] { padlock(c, {94, 24}, 18); });
     });
     studio.localized("dj_t_7.png", 48, 32, [](Canvas& c) { lettering(c, {"Lv", "等级"}, c.box(), kLevelDigits); });
-    studio.digits("number/mf_td_3.png", kDigits, 22, 32, kLevelDigits);
+    studio.digits("number/mf_td_3.png", kDigits, 20, 30, kLevelDigits);
     studio.digits("number/renwujiemian_1_5_3.png", kDigits, 20, 28, {});
 
     const auto addCurrency = [&](const char* coinName, const char* diamondName, int size) {

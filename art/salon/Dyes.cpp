@@ -21,14 +21,14 @@ Path flaskShape() {
 }
 
 void drawFlaskDye(Canvas& c) {
-    c.clip("M0 44 Q24 37 48 43 T96 41 V96 H0 z", [&] {
+    c.clip("M0 40 Q24 33 48 39 T96 37 V96 H0 z", [&] {
         drawLiquid(c, flaskShape());
-        c.clip(flaskShape(), [&] { c.stroke("M0 44 Q24 37 48 43 T96 41", grey(200), 7); });
+        c.clip(flaskShape(), [&] { c.stroke("M0 40 Q24 33 48 39 T96 37", grey(200), 7); });
     });
 }
 
 void drawFlask(Canvas& c) {
-    c.clip("M0 44 Q24 37 48 43 T96 41 V0 H0 z", [&] { c.fill(flaskShape(), kIce.alpha(0.85)); });
+    c.clip("M0 40 Q24 33 48 39 T96 37 V0 H0 z", [&] { c.fill(flaskShape(), kIce.alpha(0.85)); });
     drawGlass(c, flaskShape());
     c.fill(taper("M33 43 Q20 52 22 68", 3, 7, 2), kWhite.alpha(0.85));
     c.fill(circle({63, 72}, 3.5) + circle({55, 79}, 2) + circle({68, 61}, 2), kWhite.alpha(0.5));
