@@ -2,16 +2,15 @@
 
 #include "Classes/ColorSc/ColorMixing.h"
 #include "Classes/ColorSc/MixedTube.h"
-#include "Classes/guiTwo/MySpritel.h"
 #include "Classes/guiTwo/TouchBlocker.h"
 #include "Classes/mycode/Tools.h"
+#include "Classes/shop/CloseButton.h"
 
 namespace {
 
 constexpr const char* kBookLayerName = "backLayer";
 constexpr int kBookZ = 1000;
 constexpr int kPagesZ = 9;
-constexpr int kCloseZ = 100;
 constexpr int kColumns = 4;
 constexpr int kRows = kMixedColorCount / kColumns;
 constexpr int kRowsInView = 5;
@@ -44,7 +43,6 @@ void openColorBook(Node& scene) {
     Node* layer = addTouchBlocker(&scene, kBookLayerName, kBookZ, kMaskColor);
     Node* panel = addCentered(layer, vkt_CreateSprite("tujian/tankuang_peise_1_1.png"));
     addSprite(panel, "rs_t_6.png", perVec2Center(panel) + Vec2(0, 330));
-    addButton(
-        panel, "guanbi.png", perVec2(0.935f, 0.9f, panel), [layer] { layer->remove(); }, kCloseZ);
+    addCloseButton(*panel, {0.935f, 0.9f}, [layer] { layer->remove(); });
     panel->add(createPages(panel->width()), kPagesZ)->setPosition(perVec2(0.5f, 0.45f, panel));
 }

@@ -8,6 +8,7 @@
 #include "Classes/mycode/Tools.h"
 #include "Classes/progress/CGlobalData.h"
 #include "Classes/shop/AddSgDialog.h"
+#include "Classes/shop/CloseButton.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ constexpr float kFadeInSeconds = 0.7f;
 constexpr float kBottleFadeSeconds = 1;
 constexpr int kPulseTag = 1;
 constexpr int kResultZ = 3001;
-constexpr int kResultFrontZ = 100;
+constexpr int kTubeZ = 100;
 
 void fadeInControl(Sprite& control) {
     control.setOpacity(0);
@@ -36,7 +37,7 @@ void fadeInControl(Sprite& control) {
 
 void addFinishedTube(Node& panel, Rgb color, int units) {
     const Vec2 middle = perVec2Center(&panel);
-    Sprite* tube = panel.add(dye::createTintedSprite("icon/goumai_rsj_1.png", {color}), kResultFrontZ);
+    Sprite* tube = panel.add(dye::createTintedSprite("icon/goumai_rsj_1.png", {color}), kTubeZ);
     tube->setPosition(middle + Vec2(-30, 28));
     addCentered(tube, vkt_CreateSprite("icon/goumai_rsj_2.png"));
     addCentered(tube, vkt_CreateSprite("icon/goumai_gj_kuang.png"), -1);
@@ -164,7 +165,7 @@ void ColorSc::onFinish() {
 }
 
 void ColorSc::pointOutMissingDye() {
-    vkt_PlayEffect("music/error.mp3");
+    vkt_PlayEffect(kErrorSound);
     if (freeTubes() < kTubesPerBatch) {
         make<AddSgDialog>()->show(this);
     } else if (!m_plusButton->isRunning(kPulseTag)) {
@@ -178,7 +179,7 @@ void ColorSc::showWc() {
     Node* panel = addQuietButton(layer, "tiaose_1_1.png", windowCenter() + Vec2(0, -55));
     const auto mixAgain = [this] { leave(openColorMixing); };
 
-    addButton(panel, "guanbi.png", perVec2(0.935f, 0.825f, panel), mixAgain, kResultFrontZ);
+    addCloseButton(*panel, {0.935f, 0.825f}, mixAgain);
     addSprite(panel, "tiaose_1_2.png", perVec2Center(panel) + Vec2(0, 158));
     addFinishedTube(*panel, setCarColorScence(m_color, m_shade), m_units);
     addResultButton(*panel, kDoneCaption, -125, mixAgain);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kModelZ = 2;
 constexpr int kHotspotZ = 100;
-constexpr const char* kWearSound = "music/sjhz.mp3";
 
 } // namespace
 
@@ -85,7 +84,7 @@ bool ClothingSc::wears(const WardrobeItem& item) const {
 void ClothingSc::wear(Node& row, const WardrobeItem& item) {
     const bool worn = wears(item);
     if (item.kind || (item.tab == WardrobeTab::Faces && !worn)) {
-        vkt_PlayEffect(kWearSound);
+        vkt_PlayEffect(kRewardSound);
     }
     if (worn) {
         // She always keeps a hairstyle, a face and a garment.

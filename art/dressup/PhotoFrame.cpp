@@ -44,12 +44,14 @@ void drawEdge(Canvas& c) {
 }
 
 void drawPortraitScenery(Canvas& c) {
-    c.paint(linear({0, 0}, {kPhotoWidth, kPhotoHeight}, {kSky.lighter(0.45), kLavender, kPink.lighter(0.2)}));
-    sunburst(c, {kMiddle, 380}, 620, kWhite, 18);
+    c.paint(linear({0, 0}, {kPhotoWidth, kPhotoHeight}, {kSky.lighter(0.15), kLilac, kRose.lighter(0.25)}));
+    sunburst(c, {kMiddle, 380}, 700, kWhite.alpha(0.4), 18);
     drawBokeh(c, 2);
-    const Path lace = scalloped(heartShape({kMiddle, 400}, 300), 44, 0.5).close();
-    c.fill(lace, kWhite.alpha(0.55));
-    c.dashed(heartShape({kMiddle, 400}, 288), kRose.alpha(0.5), 5, 0, 16);
+    const Vec middle{kMiddle, 400};
+    c.layer({.opacity = 0.8, .shadow = 5}, [&] {
+        c.outlined(scalloped(ellipse(middle, 244, 322), 40, 0.45).close(), outward({kWhite, kCream, kBlush}), kWhite, 3);
+    });
+    c.dashed(ellipse(middle, 236, 314), kRose.alpha(0.6), 5, 0, 16);
     glitter(c, c.box(), 26, 15, 6);
     c.layer({.shadow = 4}, [&] {
         c.bothSides(kMiddle, [&] { drawGarland(c, "M8 190 C10 60 60 14 200 10", 8, 27, 3); });
@@ -133,7 +135,7 @@ void addPhotoFrame(Studio& studio) {
     studio.picture("home/pz_t_7.png", kPhotoWidth, kPhotoHeight, drawGardenScenery);
     studio.picture("icon/mf_pic_5.png", kPhotoWidth, 240, drawFlowerBank);
     studio.localized("pz_t_8_1.png", 270, 84, [](Canvas& c) {
-        lettering(c, kLogo, {8, 8, 250, 66}, {.color = kRose, .edge = kBerry.darker(0.2), .halo = 0.08, .arch = 6});
+        lettering(c, kLogo, {8, 8, 250, 66}, {.halo = 0.06, .arch = 6});
         sparkle(c, {252, 16}, 12, kLemon);
     });
     addButtonCaption(studio, "pz_t_5.png", Sign::Download, kSave);

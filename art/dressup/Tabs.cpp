@@ -23,7 +23,11 @@ void drawWig(Canvas& c) {
 }
 
 void drawSmile(Canvas& c) {
-    c.at({0, -45}, 0.185, [&] { drawFace(c, featuresOf(1), Mouth::Laughing); });
+    c.clip(circle({}, 40), [&] {
+        c.at({0, -48}, 0.18, [&] {
+            drawGirl(c, {.back = kBob, .side = kBob, .dye = {kCocoa}, .mouth = Mouth::Laughing});
+        });
+    });
 }
 
 void drawDress(Canvas& c) {

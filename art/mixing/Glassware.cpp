@@ -29,7 +29,7 @@ void drawGlass(Canvas& c, const Path& outline, double thickness) {
     c.fill(outline, kWhite.alpha(0.07));
     c.innerShade(outline, kWhite.alpha(0.75), thickness);
     c.innerShade(outline, kSky.alpha(0.3), thickness, {-thickness, -thickness});
-    c.stroke(outline, kGlassEdge, 2.4);
+    c.stroke(outline, kGlassEdge, 1.8 + thickness * 0.35);
 }
 
 void drawFlaskGlass(Canvas& c) {
@@ -39,16 +39,16 @@ void drawFlaskGlass(Canvas& c) {
     c.fill(taper("M74 44 C70 66 58 82 42 87", 2, 6, 2), kWhite.alpha(0.45));
     c.stroke("M58 -16 H72 M68 0 H80 M64 16 H84", kWhite.alpha(0.85), 2.5);
     c.fill(capsule({-21, -90, 6, 16}), kWhite.alpha(0.8));
-    c.glossy(capsule({-42, -107, 84, 17}), kIce, {.outline = 2});
+    c.glossy(capsule({-42, -107, 84, 17}), kSky.lighter(0.55), {.outline = 2});
     c.glossy(rect({-33, -76, 66, 12}, 5), kRose, {.outline = 1.5});
     bow(c, {22, -64}, 25);
 }
 
 void drawEmptyFlask(Canvas& c) {
-    c.fill(flaskOutline(), vertical({kWhite.alpha(0.35), kIce.alpha(0.7)}));
+    c.fill(flaskOutline(), vertical({kWhite.alpha(0.6), kIce.alpha(0.8)}));
     c.outlined(ellipse({0, 84}, 50, 11), kWhite.alpha(0.6), kSky.alpha(0.35), 1.5);
     // A dotted drop asks for the first colour.
-    c.dashed(dropShape({0, 32}, 24), kViolet.alpha(0.55), 4, 0, 9);
+    c.dashed(dropShape({0, 32}, 24), kViolet.alpha(0.8), 4.5, 0, 9);
 }
 
 /// The surface stays level until it reaches the lip; then the far side sinks as the bottle empties.

@@ -48,20 +48,22 @@ void drawFloor(Canvas& c) {
 /// Paint that runs down from the ceiling.
 void drawDrips(Canvas& c) {
     Random random(12);
-    for (int layer = 2; layer >= 0; --layer) {
-        Path paint = Path().moveTo({-40, -10});
-        double x = -40 - layer * 22;
-        while (x < kRoomWidth + 40) {
-            const double gap = 84 + layer * 26 + random.around(8);
-            const double tip = gap + random.between(24, 66);
-            const double width = random.between(22, 32);
-            paint.lineTo({x, gap}).arcAround({x + 20, gap}, {20, 18}, 180, 360);
-            paint.arcAround({x + 40 + width / 2, tip}, {width / 2, width / 2}, 180, 0);
-            x += 40 + width;
-        }
-        paint.lineTo({x, -10}).close();
-        c.glossy(paint, std::array{kPink, kLemon, kMint}.at(layer), {.outline = 1.5, .shadow = 4, .shine = 0.3, .depth = 5});
+    Path paint = Path().moveTo({-40, -10});
+    double x = -40;
+    while (x < kRoomWidth + 40) {
+        const double gap = 186 + random.around(7);
+        const double reach = random.between(14, 58);
+        const double width = random.between(62, 92);
+        paint.lineTo({x, 186});
+        paint.curveTo({x + width * 0.55, gap - 8}, {x + width * 0.05, gap + reach}, {x + width / 2, gap + reach});
+        paint.curveTo({x + width * 0.95, gap + reach}, {x + width * 0.45, gap - 8}, {x + width, 186});
+        x += width;
     }
+    paint.lineTo({x, -10}).close();
+    const Paint colors = horizontal({kLilac, kPink, kPeach, kLemon, kMint, kSky.lighter(0.3), kLilac});
+    c.glossy(paint, kPink, {.outline = 0, .shadow = 5, .shine = 0, .depth = 4, .body = colors});
+    c.innerShade(paint, kWhite.alpha(0.7), 1.5, {0, -3});
+    glitter(c, {0, 0, kRoomWidth, 180}, 30, 10, 7);
 }
 
 void drawCloud(Canvas& c, Vec center, double scale) {
@@ -75,8 +77,8 @@ void drawCloud(Canvas& c, Vec center, double scale) {
 
 void drawCabinet(Canvas& c) {
     for (int band = 0; band < 6; ++band)
-        c.stroke(arc({kMiddle, 400}, 182 - band * 15, 190, 350), pastel(band), 16);
-    c.stroke(arc({kMiddle, 400}, 191, 190, 350), kWhite, 4);
+        c.stroke(arc({kMiddle, 400}, 160 - band * 13, 190, 350), pastel(band), 14);
+    c.stroke(arc({kMiddle, 400}, 168, 190, 350), kWhite, 4);
 
     const Box body{136, 312, 688, 404};
     c.glossy(rect(body, 44), kLilac, {.outline = 2, .shadow = 12, .shine = 0.2, .depth = 6});
@@ -84,10 +86,10 @@ void drawCabinet(Canvas& c) {
     c.outlined(inside, vertical({kBlush.lighter(0.3), kBlush.darker(0.04)}), kBrass, 3.5);
     c.pattern(inside, {44, 30}, [&] { c.fill(sparkleShape({}, 6), kWhite.alpha(0.75)); });
     c.innerShade(inside, kBerry.alpha(0.28), 10, {3, 8});
-    c.bothSides(kMiddle, [&] { drawCloud(c, {318, 296}, 0.8); });
+    c.bothSides(kMiddle, [&] { drawCloud(c, {338, 298}, 0.75); });
     c.layer({.shadow = 3}, [&] { star(c, {kMiddle, 304}, 25); });
-    glitter(c, {130, 215, 160, 80}, 4, 13, 3);
-    glitter(c, {670, 215, 160, 80}, 4, 13, 5);
+    glitter(c, {130, 240, 150, 65}, 4, 13, 3);
+    glitter(c, {680, 240, 150, 65}, 4, 13, 5);
 }
 
 /// Only wide screens see these.

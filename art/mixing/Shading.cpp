@@ -82,7 +82,7 @@ void drawTubeStock(Canvas& c) {
     card(c, {10, 4, 108, 108}, kLavender, 28);
     c.at({48, 56}, 0.85, -12, [&] { glassware::emptyTube(c); });
     c.at({78, 54}, 0.85, 10, [&] { glassware::emptyTube(c); });
-    const Path plate = capsule(Box::around(c.box().at(0.8, 0.8), 50, 34));
+    const Path plate = capsule(Box::around(c.box().at(0.8, 0.8), 46, 32));
     c.outlined(plate, kWhite, kWhite, 2.5);
     c.glossy(plate, kViolet, {.outline = 0, .shine = 0.25});
 }
@@ -114,7 +114,7 @@ void addControls(Studio& studio) {
     studio.picture("peise/peisejiemian_1_11.png", 140, 120, drawTubeStock);
     studio.picture("peise/peisejiemian_3_1.png", 118, 82, drawTubesSpent);
     studio.digits("peise/peisejiemian_1_13.png", "0123456789", 28, 40, {});
-    studio.digits("peise/peisejiemian_1_14.png", "0123456789", 20, 23, letteringOn(kViolet));
+    studio.digits("peise/peisejiemian_1_14.png", "0123456789", 20, 23, {.edge = kPlum, .edgeWidth = 0.045});
 }
 
 void addShading(Studio& studio) {
@@ -129,7 +129,7 @@ void addShading(Studio& studio) {
     addCaption("tiaose_1_6.png", kTryIt);
     studio.picture("tiaose_1_1.png", 560, 500, drawResultPanel);
     studio.localized("tiaose_1_2.png", 410, 108, [](Canvas& c) { ribbon(c, c.box(), kNewColor); });
-    studio.picture("tiaose_1_5.png", 30, 36, [](Canvas& c) { lettering(c, "×", c.box(), kGoldLettering); });
+    studio.picture("tiaose_1_5.png", 32, 32, [](Canvas& c) { sign(c, Sign::Close, c.box(), kOrange, kGold); });
 }
 
 const Assets kAssets(addShading);
