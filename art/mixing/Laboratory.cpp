@@ -39,7 +39,7 @@ void drawFloor(Canvas& c) {
         c.stroke(line({kMiddle + board * 70, kFloorY}, {kMiddle + board * 125, kRoomHeight}), kWood.alpha(0.45), 2);
     c.glossy(rect({-20, kFloorY - 22, kRoomWidth + 40, 28}), kPearl.lighter(0.5), {.outline = 1, .shadow = 5});
 
-    const Vec rug{kMiddle, 1300};
+    const Vec rug{kMiddle, 1286};
     c.shadow(ellipse(rug, 440, 86), 4, 0.2);
     for (int band = 0; band < 6; ++band)
         c.outlined(ellipse(rug, 440 - band * 30, 86 - band * 9), pastel(band).lighter(0.25), kWhite, 2);
@@ -68,8 +68,8 @@ void drawDrips(Canvas& c) {
 
 void drawCloud(Canvas& c, Vec center, double scale) {
     c.at(center, scale, [&] {
-        const Path cloud = capsule({-72, -8, 144, 42}) + circle({-30, -8}, 28) + circle({12, -20}, 35) +
-                           circle({46, 0}, 22);
+        const Path cloud =
+            capsule({-72, -8, 144, 42}) + circle({-30, -8}, 28) + circle({12, -20}, 35) + circle({46, 0}, 22);
         c.shadow(cloud, 5, 0.2);
         c.outlined(cloud, vertical({kWhite, kWhite, kLavender}), kLilac.alpha(0.7), 1.5);
     });
