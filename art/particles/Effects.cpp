@@ -55,8 +55,8 @@ constexpr std::array kEffects = std::to_array<Effect>({
      .speed = {150, 30}, .startSize = {18, 4}, .endSize = {50, 12}, .rotation = {0, 10}, .area = {2, 11},
      .colors = "FFFFFF FFF6E6 D5F2FF", .endAlpha = 0.25, .fadeIn = 0.25},
     {.file = "penhu", .speck = "twinkle", .duration = 0.9, .rate = 90, .life = {0.55, 0.15}, .angle = {5, 24},
-     .speed = {300, 120}, .startSize = {14, 6}, .endSize = {32, 12}, .spin = {0, 120}, .gravity = 160, .drag = 2.5,
-     .colors = "FFFFFF C8FFB0 9FF5DA FFF7B8"},
+     .speed = {420, 160}, .startSize = {22, 8}, .endSize = {44, 14}, .spin = {0, 120}, .gravity = 160, .drag = 2.5,
+     .colors = "FFFFFF C8FFB0 9FF5DA FFF7B8", .endAlpha = 0.3},
 
     // Taps and small rewards.
     {.file = "dianji", .speck = "star", .burst = 11, .life = {0.5, 0.12}, .speed = {250, 110}, .startSize = {28, 9},

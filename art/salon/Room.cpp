@@ -78,10 +78,10 @@ void drawMirror(Canvas& c) {
 }
 
 void drawBunting(Canvas& c) {
-    const Path cord = "M-20 196 Q200 276 430 176";
+    const Path cord = "M-20 196 Q190 256 428 248";
     c.layer({.shadow = 6}, [&] {
         c.bothSides(kMiddle, [&] {
-            const std::vector<Vec> knots = cord.points(10);
+            const std::vector<Vec> knots = cord.points(9);
             for (size_t i = 0; i + 1 < knots.size(); ++i) {
                 const Vec from = lerp(knots[i], knots[i + 1], 0.07);
                 const Vec to = lerp(knots[i], knots[i + 1], 0.93);
@@ -102,6 +102,7 @@ void drawAwning(Canvas& c) {
         const Path flap = rect({stripe * 60, -40, 60, 250}, 30);
         c.shadow(flap, 6, 0.2);
         c.outlined(flap, vertical({color.darker(0.08), color}), kRose.alpha(0.35), 1);
+        c.fill(heartShape({stripe * 60 + 30, stripe % 2 == 0 ? 36 : 66}, 11), kWhite.alpha(0.6));
     }
 }
 
