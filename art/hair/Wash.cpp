@@ -19,13 +19,12 @@ Path crownLine() {
 Hair tangledSide(int seed) {
     Random random(seed);
     Hair hair;
-    for (const Vec root : Path("M-20 50 C-130 50 -200 160 -200 440").points(13)) {
+    for (const Vec root : Path("M-20 50 C-130 50 -200 160 -200 440").points(15)) {
         const double heading = (root - Vec{0, 250}).angle() + random.around(24) - 14;
         const double length = random.between(80, 116);
-        const double bend = random.chance(0.5) ? 34 : -34;
-        hair.push_back(
-            wisp(Path().moveTo(root).quadTo(root + polar(length * 0.7, heading + bend), root + polar(length, heading)),
-                 random.between(16, 34), -8));
+        const double curl = random.chance(0.5) ? 1 : -1;
+        const Path tuft = Path("M0 0 C30 -34 50 26 80 14 C102 4 98 -24 80 -22").stretched(length / 100, curl);
+        hair.push_back(wisp(tuft.rotated(heading).moved(root), random.between(10, 24), -4));
     }
     hair += fall({.inner = "M4 120 C-60 110 -132 160 -136 270 C-140 370 -96 430 -104 560",
                   .outer = "M4 20 C-100 -16 -226 80 -236 270 C-242 370 -250 440 -240 540",
@@ -79,7 +78,7 @@ Hair tangledHair() {
     // Unwashed hair is dull.
     for (Lock& lock : hair)
         for (Knot& knot : lock.knots)
-            knot.shine *= 0.3;
+            knot.shine *= 0.45;
     return hair;
 }
 

@@ -168,12 +168,13 @@ private:
         if (m_style.shineAt >= 0) {
             knot.shine = bell(progress, m_style.shineAt, 0.1);
         } else {
-            knot.shine = crownShine(knot.at);
+            knot.shine =
+                crownShine(knot.at) + 0.6 * bell(knot.at.y, 150, 30) * smoothstep(160, 200, std::abs(knot.at.x));
             knot.light += 10 * bell(knot.at.y, 70, 70) - 14 * bell(knot.at.y, 235, 70);
             if (is(Texture::Flat) || is(Texture::Natural))
                 knot.shine += (is(Texture::Flat) ? 0.75 : 0.55) * bell(knot.at.y + knot.at.x * 0.25, 325, 34);
         }
-        knot.shine *= smoothstep(-62, -8, depth + course.light);
+        knot.shine *= smoothstep(-62, -18, depth + course.light);
         if (m_style.tied)
             knot.light -= 28 * smoothstep(0.8, 1, progress);
     }

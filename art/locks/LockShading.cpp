@@ -10,6 +10,8 @@ namespace art {
 namespace {
 
 constexpr double kDyeLevel = 128;
+/// Steps this small are lost among the strands, and they make the files much smaller.
+constexpr double kLevelStep = 4;
 constexpr double kShadowReach = 10;
 constexpr double kStrandWidth = 7;
 constexpr double kNowhere = std::numeric_limits<double>::max();
@@ -84,7 +86,9 @@ public:
         const double shine = (30 * glint + 60 * smoothstep(0.42, 0.85, glint * (1 + 0.22 * fine))) * (1 - 0.7 * u * u);
         const double body = kDyeLevel + valueAt(spot.along, &Knot::light) + m_lock->relief * (13 - 36 * u * u);
         const double groove = smoothstep(0.45, 0.85, -fine);
-        const double lit = body * (1 + 0.06 * broad + 0.025 * fine - 0.11 * groove) + shine;
+        // Dark dyes flatten every contrast, so single bright strands keep them from looking solid.
+        const double streak = smoothstep(0.35, 0.85, fine) * (1 - u * u);
+        const double lit = body * (1.03 + 0.07 * broad + 0.15 * streak - 0.12 * groove) + shine;
         return lit * (1 - 0.27 * std::min(1.0, m_lock->relief) * smoothstep(-1.9, -0.5, spot.outside));
     }
 
@@ -136,7 +140,8 @@ public:
             // A faint pixel cannot be seen, yet it would count as a hit.
             if (pixel.alpha < 0.04)
                 return kClear;
-            return grey(mix(pixel.level, std::min(pixel.level * 0.6, 50.0), rimAt(x, y)), pixel.alpha);
+            const double level = mix(pixel.level, std::min(pixel.level * 0.6, 50.0), rimAt(x, y));
+            return grey(kLevelStep * std::round(level / kLevelStep), pixel.alpha);
         });
         return picture;
     }
