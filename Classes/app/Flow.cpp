@@ -3,6 +3,7 @@
 #include "Classes/ColorSc/ColorSc.h"
 #include "Classes/app/CHomeView.h"
 #include "Classes/dressup/ClothingSc.h"
+#include "Classes/home/CMainScene.h"
 #include "Classes/salon/CGameScene.h"
 #include "Classes/salon/GameLoadingScene.h"
 
@@ -11,7 +12,7 @@ void openSplash() {
 }
 
 void openHome() {
-    director().replaceScene(make<CSceneEx>());
+    director().replaceScene(make<CMainScene>());
 }
 
 void openSalon() {

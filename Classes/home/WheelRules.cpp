@@ -52,6 +52,10 @@ TurnTableSector pickSector(float roll) {
     return odds == kOdds.end() ? TurnTableSector::TwoTubes : odds->sector;
 }
 
+TurnTableSector sectorUnderPointer(float degrees) {
+    return static_cast<TurnTableSector>(static_cast<int>(degrees) / kWheelSectorDegrees % kWheelSectorCount);
+}
+
 float spinProgress(float seconds) {
     return (spinCurve(seconds) - spinCurve(0)) / (spinCurve(kSpinSeconds) - spinCurve(0));
 }

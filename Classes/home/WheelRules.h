@@ -31,6 +31,9 @@ const WheelSectorInfo& wheelSector(TurnTableSector sector);
 /// The sector that a `roll` in [0, 1) wins.
 TurnTableSector pickSector(float roll);
 
+/// The sector under the pointer when the wheel stands turned clockwise by `degrees`, which is not negative.
+TurnTableSector sectorUnderPointer(float degrees);
+
 /// The part of its whole turn that a spin has made after `seconds`: it speeds up for two, then runs out.
 float spinProgress(float seconds);
 

@@ -114,7 +114,6 @@ void addWheel(Studio& studio) {
         else
             studio.picture("turnTable/cj_pic_2_1_2.png", kIconWidth, kIconHeight, icon(prize));
     }
-    studio.picture("turnTable/cj_pic_3.png", kIconWidth, kIconHeight, icon(kPrizes.front()));
 }
 
 const Assets kAssets(addWheel);

@@ -3,27 +3,10 @@
 #include "art/portrait/Portrait.h"
 #include "art/salon/Room.h"
 #include "art/salon/Tools.h"
+#include "art/splash/Logo.h"
 
 namespace art {
 namespace {
-
-constexpr Caption kTitleTop{"Hair", "美发"};
-constexpr Caption kTitleBottom{"Salon", "沙龙"};
-
-void drawLogo(Canvas& c) {
-    c.layer({.outline = 7, .shadow = 8}, [&] {
-        const Path plaque = ellipse({310, 204}, 244, 142);
-        c.glossy(scalloped(plaque, 26).close(), kLilac, {.shine = 0});
-        c.outlined(plaque.scaled(0.95, {310, 204}), vertical({kViolet.lighter(0.2), kViolet}), kLemon, 3);
-        c.at({104, 130}, 0.8, -32, [&] { tools::scissors(c, 16); });
-        c.at({524, 132}, 0.82, 30, [&] { tools::gradientComb(c); });
-        lettering(c, kTitleTop, {140, 44, 340, 166}, {.color = kGold, .edge = rgb(0xC2521F), .halo = 0.05, .arch = 12});
-        lettering(c, kTitleBottom, {64, 168, 492, 182}, {.color = kPink, .edge = kBerry, .halo = 0.05, .arch = 10});
-        c.at({310, 356}, [&] { bow(c, {}, 42, kMint); });
-    });
-    for (const Vec place : {Vec{186, 76}, Vec{500, 226}, Vec{126, 286}})
-        sparkle(c, place, 24);
-}
 
 void drawCloudBank(Canvas& c, double top, Color color, int seed) {
     Random random(seed);
@@ -72,7 +55,7 @@ void drawBarFill(Canvas& c) {
 
 void addSplash(Studio& studio) {
     studio.picture("jiazaijiemian_1.png", kRoomWidth, kRoomHeight, drawPoster);
-    studio.localized("logo.png", 620, 424, drawLogo);
+    studio.localized("logo.png", kLogoWidth, kLogoHeight, drawLogo);
     studio.picture("jiazaijiemian_2_3.png", 540, 56, [](Canvas& c) {
         c.glossy(capsule(c.box().inset(3)), kLilac, {.outline = 2, .shine = 0});
         well(c, c.box().inset(7), kLavender);

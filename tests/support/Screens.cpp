@@ -1,7 +1,14 @@
 #include "tests/support/Screens.h"
 
 #include "Classes/flow/Flow.h"
+#include "Classes/home/RecommendDialog.h"
 #include "Classes/progress/CGlobalData.h"
+#include "Classes/shop/AddGoldDialog.h"
+#include "Classes/shop/AddGoldRukouDialog.h"
+#include "Classes/shop/AddSgDialog.h"
+#include "Classes/shop/AddZsDialog.h"
+#include "Classes/shop/AddZsgxDialog.h"
+#include "Classes/shop/ShortageTips.h"
 #include "engine/scene/Director.h"
 
 #include <stdexcept>
@@ -21,6 +28,11 @@ void openSalonInMode(bool free, bool restyle) {
     openSalon();
 }
 
+template <class Dialog>
+void showDialog() {
+    make<Dialog>()->show();
+}
+
 struct Screen {
     std::string_view name;
     void (*open)();
@@ -31,6 +43,14 @@ constexpr Screen kScreens[] = {
     {"empty", openEmptyScene},
     {"splash", openSplash},
     {"home", openHome},
+    {"diamonds", showDialog<AddZsDialog>},
+    {"coins", showDialog<AddGoldRukouDialog>},
+    {"tubes", showDialog<AddSgDialog>},
+    {"diamonds-short", showDialog<ZsDialog>},
+    {"tubes-short", showDialog<SgDialog>},
+    {"plain-exchange", showDialog<AddGoldDialog>},
+    {"whole-exchange", showDialog<AddZsgxDialog>},
+    {"recommendation", [] { director().runningScene()->add(make<RecommendDialog>(), vktUIDialog::kShowZOrder); }},
 
     {"salon", [] { openSalonInMode(false, false); }},
     {"salon-free", [] { openSalonInMode(true, false); }},
