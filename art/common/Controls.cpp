@@ -51,7 +51,7 @@ void addButtons(Studio& studio) {
     studio.picture("common/mf_bt_6.png", 240, 96, [](Canvas& c) { button(c, c.box(), kLeaf); });
     studio.picture("common/jiesuan_2_1_6.png", 230, 94, [](Canvas& c) { button(c, c.box(), kRose); });
     studio.picture("fx/tankuang_faxingliebiao_5.png", 224, 92, [](Canvas& c) { button(c, c.box(), kRose); });
-    studio.picture("adSp.png", 62, 62, [](Canvas& c) { videoSign(c, c.center(), 30, kOrange); });
+    studio.picture("adSp.png", 62, 62, [](Canvas& c) { videoSign(c, c.center(), 30); });
     studio.localized("dj_t_20.png", 150, 66, [](Canvas& c) {
         lettering(c, kBuy, {0, 0, 150, 58}, letteringOn(kLeaf));
     });

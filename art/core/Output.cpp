@@ -3,8 +3,11 @@
 #include <cstdio> // Has to precede the JPEG header.
 
 #include <jpeglib.h>
+#include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <fstream>
@@ -17,14 +20,38 @@ namespace {
 constexpr int kJpegQuality = 93;
 constexpr std::string_view kScrambleTrailer = "dataencrypto";
 
+/// Rows of straight RGBA, or of grey and alpha when the picture has no colour: most hair, at half the size.
+std::pair<std::vector<png_byte>, png_uint_32> samplesOf(const Canvas& picture) {
+    std::vector<png_byte> colored;
+    std::vector<png_byte> greys;
+    bool hasColor = false;
+    const auto byte = [](double channel) { return static_cast<png_byte>(std::lround(std::min(channel, 1.0) * 255)); };
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Color color = picture.pixel(x, y);
+            const std::array channels{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+            hasColor = hasColor || channels[0] != channels[1] || channels[0] != channels[2];
+            colored.insert(colored.end(), channels.begin(), channels.end());
+            if (!hasColor)
+                greys.insert(greys.end(), channels.begin() + 2, channels.end());
+        }
+    }
+    if (hasColor)
+        return {std::move(colored), PNG_FORMAT_RGBA};
+    return {std::move(greys), PNG_FORMAT_GA};
+}
+
 std::string encodePng(const Canvas& picture) {
-    std::string bytes;
-    const auto append = [](void* target, const unsigned char* data, unsigned length) {
-        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(picture.surface(), append, &bytes) != CAIRO_STATUS_SUCCESS)
+    const auto [samples, format] = samplesOf(picture);
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(picture.width()),
+                    .height = static_cast<png_uint_32>(picture.height()),
+                    .format = format};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(size, 0);
+    if (png_image_write_to_memory(&image, bytes.data(), &size, 0, samples.data(), 0, nullptr) == 0)
         throw std::runtime_error("cannot encode the picture");
+    bytes.resize(size);
     return bytes;
 }
 

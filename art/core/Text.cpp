@@ -17,6 +17,7 @@ namespace {
 constexpr std::array kFamilies{"Quicksand", "WenQuanYi Micro Hei"};
 constexpr double kShapingSize = 200; // Shaped large and scaled down, so that nothing snaps to pixels.
 constexpr double kCapHeight = 0.7;
+constexpr double kTailDepth = 0.19;
 constexpr double kPlumpness = 0.022;
 constexpr double kRelief = 0.06;
 
@@ -84,10 +85,13 @@ Placed place(std::string_view text, Box box, Align align, double border) {
     const double scale = std::min(box.w / (ink.w + room), box.h / (std::max(ink.h, kShapingSize * 0.92) + room));
     const Box inner = box.inset(room * scale / 2);
 
-    // Latin words are centred on their capitals as far as the box lets their tails hang.
+    // Latin words are centred on their capitals as far as the box leaves room for tails. Words without any keep
+    // that room too, so that neighbours share a baseline.
     const bool latinLine = std::ranges::all_of(text, [](char letter) { return letter >= ' ' && letter <= '~'; });
     const double middle = latinLine ? -kCapHeight * kShapingSize / 2 : ink.center().y;
-    const double y = std::min(inner.center().y - middle * scale, inner.bottom() - ink.bottom() * scale);
+    const bool mayHaveTails = latinLine && std::ranges::any_of(text, [](char letter) { return letter >= 'a'; });
+    const double foot = std::max(ink.bottom(), mayHaveTails ? kTailDepth * kShapingSize : 0);
+    const double y = std::min(inner.center().y - middle * scale, inner.bottom() - foot * scale);
     const double side = static_cast<int>(align) / 2.0;
     return {path.scaled(scale).moved(inner.at(side, 0).x - ink.at(side, 0).x * scale, y), kShapingSize * scale};
 }

@@ -104,9 +104,9 @@ void addNotices(Studio& studio) {
     studio.localized("spqueding.png", 240, 96, [](Canvas& c) { button(c, c.box(), kLeaf, Sign::Tick, kOkay); });
     studio.picture("jianglifb.png", 140, 140, drawDoubleRewardButton);
     studio.localized("jiangliwenzi.png", 440, 146, drawDoubleRewardOffer);
-    studio.localized("spanzi.png", 190, 62, [](Canvas& c) {
-        sign(c, Sign::Video, {0, 2, 52, 52}, kOrange);
-        lettering(c, kWatch, {56, 0, 134, 54}, letteringOn(kOrange));
+    studio.localized("spanzi.png", 220, 70, [](Canvas& c) {
+        videoSign(c, {34, 31}, 28);
+        lettering(c, kWatch, {70, 5, 144, 52}, letteringOn(kLeaf));
     });
 }
 
