@@ -98,7 +98,7 @@ void addUpdateGift(Studio& studio) {
 
 // The board is centred 30 left of its canvas; the seven cells take its left half.
 void drawCalendarBoard(Canvas& c) {
-    const Box paper = panel(c, {30, 122, 620, 780}, kRose);
+    const Box paper = panel(c, {18, 122, 634, 784}, kRose);
     label(c, {"A piece of the outfit every day!", "每天登录，集齐新人套装！"}, {90, 210, 500, 32});
     const Vec middle{494, 560};
     c.clip(rect(paper, 40), [&] { sunburst(c, middle, 260, kGold, 16); });

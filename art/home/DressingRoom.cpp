@@ -8,7 +8,7 @@ namespace {
 constexpr double kMiddle = kRoomWidth / 2.0;
 constexpr double kFloorLine = 1040;
 /// Her shoes come to rest here, on short and on tall screens.
-constexpr Vec kPodium{kMiddle, 1172};
+constexpr Vec kPodium{kMiddle, 1162};
 
 void drawWall(Canvas& c) {
     c.paint(vertical({kLilac.lighter(0.25), kLavender, kBlush}));

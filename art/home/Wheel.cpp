@@ -61,7 +61,7 @@ void drawWheel(Canvas& c) {
         c.at(c.box().at(prize.place.x, 1 - prize.place.y), 1, -22.5 - 45.0 * static_cast<double>(i),
              [&] { drawPrize(c, prize); });
     }
-    c.glossy(flowerShape(center, 104, 16), kCream, {.outline = 2, .shadow = 3, .shine = 0});
+    c.glossy(flowerShape(center, 104, 16), kLemon, {.outline = 2, .shadow = 3, .shine = 0});
 }
 
 // The close button lies under this picture, beside the ribbon's right end: that corner stays clear.

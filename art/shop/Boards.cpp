@@ -1,6 +1,11 @@
 #include "art/shop/Boards.h"
 
 namespace art {
+namespace {
+
+constexpr Lettering kCaptionLettering{.edge = kPlum.lighter(0.08)};
+
+} // namespace
 
 Box drawBoard(Canvas& c, const Board& board) {
     return panel(c, {0, c.center().y - board.above, c.width(), board.above + board.below}, board.frame);
@@ -19,8 +24,14 @@ void addMessage(Studio& studio, const std::string& name, Caption message, int wi
 }
 
 void addButtonCaption(Studio& studio, const std::string& name, Caption caption) {
-    studio.localized(name, 156, 58, [=](Canvas& c) {
-        lettering(c, caption, c.box().inset(0, 4).moved(0, -4), {.edge = kPlum.lighter(0.08)});
+    studio.localized(name, 156, 58,
+                     [=](Canvas& c) { lettering(c, caption, c.box().inset(0, 4).moved(0, -4), kCaptionLettering); });
+}
+
+void addButtonCaption(Studio& studio, const std::string& name, Sign symbol, Caption caption) {
+    studio.localized(name, 164, 58, [=](Canvas& c) {
+        sign(c, symbol, {0, 3, 44, 44}, kBerry, kLemon);
+        lettering(c, caption, {48, 2, 114, 46}, kCaptionLettering);
     });
 }
 

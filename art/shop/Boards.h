@@ -25,5 +25,7 @@ void addTitle(Studio& studio, const std::string& name, Caption title, Color colo
 void addMessage(Studio& studio, const std::string& name, Caption message, int width, int height);
 /// Words for one of the shared blank buttons.
 void addButtonCaption(Studio& studio, const std::string& name, Caption caption);
+/// The same behind a sign, for a child who cannot read yet.
+void addButtonCaption(Studio& studio, const std::string& name, Sign symbol, Caption caption);
 
 } // namespace art

@@ -40,10 +40,10 @@ void addLevelBar(Studio& studio) {
         lettering(c, {"Lv", "级"}, {22, 28, 40, 31}, {.edge = kOrange.darker(0.4)});
     });
     studio.digits("sy/dengji_shuzi_1.png", "0123456789", 28, 38, {.edge = kBerry});
-    constexpr Box kTrack{3, 3, kBarWidth - 6, kBarHeight - 8};
+    constexpr Box kTrack{1.5, 3, kBarWidth - 4, kBarHeight - 8};
     studio.picture("sy/shouye_tiao_1_2.png", kBarWidth, kBarHeight, [=](Canvas& c) { drawTrack(c, kTrack, kLilac); });
     studio.picture("sy/shouye_tiao_1_3.png", kBarWidth, kBarHeight, [=](Canvas& c) {
-        const Path fill = capsule(kTrack.inset(4));
+        const Path fill = capsule(kTrack.inset(1.5, 3));
         c.glossy(fill, kGold, {.outline = 0.5});
         c.pattern(fill, {22, 200}, [&] { c.stroke("M-60 120 L60 -120", kWhite.alpha(0.3), 7); });
     });

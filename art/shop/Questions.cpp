@@ -9,13 +9,13 @@ void addExitQuestions(Studio& studio) {
     addBoard(studio, "tuichu/tankuang_tui_1_1.png", {600, 400, 160, 200, kLilac});
     addTitle(studio, "tankuang_tui_1_2.png", {"Goodbye?", "退出游戏"}, kRose);
     addMessage(studio, "tankuang_tui_1_5.png", {"Do you want to\nquit the game?", "确定要\n退出游戏吗？"}, 440, 92);
-    addButtonCaption(studio, "tankuang_tui_1_3.png", {"Exit", "退出"});
-    addButtonCaption(studio, "tankuang_tui_1_4.png", {"Stay", "留下"});
+    addButtonCaption(studio, "tankuang_tui_1_3.png", Sign::Close, {"Exit", "退出"});
+    addButtonCaption(studio, "tankuang_tui_1_4.png", Sign::Heart, {"Stay", "留下"});
     addTitle(studio, "tuichuyouxi_1_2.png", {"Go Home?", "返回主页"}, kRose);
     addMessage(studio, "tuichuyouxi_1_3.png", {"This hairstyle is\nnot finished yet!", "这个发型\n还没有完成哦！"}, 440,
                92);
-    addButtonCaption(studio, "tuichuyouxi_1_4.png", {"Leave", "离开"});
-    addButtonCaption(studio, "tuichuyouxi_1_5.png", {"Stay", "继续"});
+    addButtonCaption(studio, "tuichuyouxi_1_4.png", Sign::Home, {"Leave", "离开"});
+    addButtonCaption(studio, "tuichuyouxi_1_5.png", Sign::Scissors, {"Stay", "继续"});
 }
 
 void addShortageTips(Studio& studio) {
