@@ -25,7 +25,8 @@ struct Game {
     bool pacing = false;
 };
 
-std::optional<Game> game;
+// Should the host never end it, it ends with its thread, while the engine's statics and the GL context still exist.
+thread_local std::optional<Game> game;
 
 /// Returns why the game cannot run, or nothing.
 std::optional<std::string> launch(Runtime& runtime, Size size, const std::string& dataDirectory) {

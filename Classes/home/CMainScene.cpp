@@ -49,6 +49,7 @@ CMainScene::CMainScene() {
     greetPlayer();
     addParentsButton();
     listenToKeyReleases();
+    CPlatformDelegate::getInstance().doRequestFullAd();
 }
 
 CMainScene::~CMainScene() {

@@ -1,0 +1,52 @@
+# shellcheck shell=bash
+# What the tests that are shell scripts share: a scratch folder that is also the home, and a few checks.
+set -euo pipefail
+
+scratch=$(mktemp -d)
+started=()
+finish() {
+    [ "${#started[@]}" -eq 0 ] || kill "${started[@]}" 2>/dev/null || true
+    wait
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+export HOME=$scratch LC_ALL=C.UTF-8 SDL_AUDIODRIVER=no-such-driver
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR LANGUAGE
+store=$HOME/.local/share/hair-salon/progress.db
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# expect_exit STATUS TEXT COMMAND...: the command ends with that status and says that text.
+expect_exit() {
+    local expected=$1 text=$2 status=0 output
+    shift 2
+    output=$("$@" 2>&1) || status=$?
+    if [ "$status" -ne "$expected" ] || [[ $output != *"$text"* ]]; then
+        fail "$*: expected status $expected and '$text', found status $status and: $output"
+    fi
+}
+
+# eventually COMMAND...: repeats the command until it succeeds, for a minute at most.
+eventually() {
+    local deadline=$((SECONDS + 60))
+    until "$@" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited in vain for: $*"
+        sleep 0.2
+    done
+}
+
+# stored KEY: prints the value that is on the disk.
+stored() {
+    sqlite3 -readonly "$store" "SELECT value FROM settings WHERE key = '$1'"
+}
+
+# The store of a player who has had the tutorial and every gift: the home menu opens without a popup.
+make_settled_store() {
+    mkdir -p "$(dirname "$store")"
+    sqlite3 "$store" "CREATE TABLE settings(key TEXT PRIMARY KEY, value);
+        INSERT INTO settings VALUES ('YinDao', 2), ('BanBen', 17), ('XinTaoNum', 8), ('Zuanshi', 10)"
+}
