@@ -33,6 +33,12 @@ bool vktUIDialog::initWithBackground(const std::string& image, Rgba color) {
     return true;
 }
 
+NineSlice* vktUIDialog::initPanel(const std::string& image, Rgba color) {
+    if (!initWithBackground(image, color))
+        initWithBackground("", color);
+    return m_background;
+}
+
 void vktUIDialog::setBackgroundSize(float width, float height) {
     if (m_background)
         m_background->setSize({width, height});

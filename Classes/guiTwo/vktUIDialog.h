@@ -22,6 +22,8 @@ public:
 
     /// An empty name gives an empty background. False, and no background, when the picture is missing.
     bool initWithBackground(const std::string& image, Rgba color = kMaskColor);
+    /// For a dialog that adds to its background at once: a missing picture gives an empty one.
+    NineSlice* initPanel(const std::string& image, Rgba color = kMaskColor);
     NineSlice* getBackground() const { return m_background; }
     void setBackgroundSize(float width, float height);
     /// Takes effect at the next `show`.

@@ -4,6 +4,9 @@
 #include "Classes/guiTwo/vktUIDialog.h"
 
 class CRole;
+class NumberLabel;
+class vktUIProgressBar;
+class vktUISpriteEx;
 
 /// What a free play's customer asked for, and what she got.
 struct StarResult {
@@ -20,6 +23,7 @@ struct StarResult {
 class CCompareDlg final : public SparkleDialog {
 public:
     CCompareDlg();
+    ~CCompareDlg() override;
 
     /// Scores and credits the play. Call it once, before `show`. Each boost step adds a fifth as a bonus.
     void setRoleInfo(const CRole* player, const CRole* target, int coinSteps, int expSteps, int passOn,
@@ -34,6 +38,65 @@ public:
     void setAddExpAndCoin(int bonusCoins, int bonusExp);
 
 private:
+    // The panel and the two ways on (CCompareDlg.cpp).
+    void layOutComparison();
+    void addLevelRow();
+    void addCoins();
+    void enableClickBtn();
+    bool buttonsAct() const;
+    void switchButtons();
+    /// False while the buttons may not act. Only one of them ever does.
+    bool beginLeaving();
+    void onHomeButton();
+    void onNextButton();
+    void huanFxLayerColorDlg(); ///< covers the screen
+    static void gotoCMainScene();
+    static void goCGameScene();
+    static void setPfNum(); ///< counts the customer towards the rating (Pf) prompt
+    void onLeaveStage() override;
+
+    // The count-up, the level-up and the bonus (CCompareDlgRewards.cpp).
+    void startCountUp(int percent);
+    void updateRunSimAni(float seconds);
+    void celebrate();
+    /// Moves the bar, and takes the next step when it has arrived.
+    void moveBar(float percent, const char* stepName, void (CCompareDlg::*step)());
+    void updateNextLevel();
+    void shengjiUp(); ///< shengji: "level-up"
+    void addExpAndCoin();
+    void upGoldLabel();
+    void upLevelLabel();
+    void runNewLevle();
+    void payBonusCoins();
+    /// True when it raised the level.
+    bool payBonusExperience();
+    /// Ends the show, and pays whatever it had not come to.
+    void settleBonus();
+    static float levelBarPercent();
+
+    // The star rating of a free play (CCompareDlgStars.cpp).
+    void layOutStars();
+
+    vktUISpriteEx* m_homeButton = nullptr;
+    vktUISpriteEx* m_nextButton = nullptr;
+    Label* m_similarityLabel = nullptr;
+    NumberLabel* m_levelLabel = nullptr;
+    NumberLabel* m_coinLabel = nullptr;
+    vktUIProgressBar* m_bar = nullptr;
+
     int m_coinsGained = 0;
     int m_expGained = 0;
+    int m_unpaidCoins = 0;
+    int m_unpaidExp = 0;
+    int m_passesLeft = 0; ///< whole levels that the bar still has to run through
+
+    int m_targetPercent = 0;
+    float m_shownPercent = 0;
+    float m_countUpStep = 0;
+    float m_sinceTick = 0;
+
+    bool m_leveledUp = false;
+    bool m_bonusScheduled = false;
+    bool m_buttonsReady = false;
+    bool m_leaving = false;
 };

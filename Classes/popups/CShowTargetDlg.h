@@ -15,6 +15,7 @@ class CShowTargetDlg final : public SparkleDialog {
 public:
     /// Unless `autoClose` is 0 the dialog closes by itself after three seconds.
     CShowTargetDlg(Node* roleNode, float autoClose);
+    ~CShowTargetDlg() override;
     static CShowTargetDlg* create(Node* roleNode, float autoClose) { return make<CShowTargetDlg>(roleNode, autoClose); }
 
     void closeCallBack();
@@ -25,4 +26,17 @@ public:
 
     /// Receives the borrowed node, with its old scale, position and z.
     Callback m_returnRoleCall;
+
+private:
+    void borrow(Node& roleNode);
+    void handBack();
+    void addHideAccessoryButton();
+    /// Null unless the borrowed node is a customer who wears one.
+    Node* accessory() const;
+    void fadeAccessory(int opacity);
+
+    Ref<Node> m_roleNode;
+    float m_roleScale = 1;
+    Vec2 m_rolePosition{0, 0};
+    int m_roleZOrder = 0;
 };

@@ -1,0 +1,64 @@
+#include "Classes/popups/PopupParts.h"
+
+#include "Classes/bridge/CAdsDelegate.h"
+#include "Classes/bridge/VideoAdsHandler.h"
+#include "Classes/customer/CRole.h"
+#include "Classes/mycode/DigitLabel.h"
+#include "Classes/mycode/Tools.h"
+#include "Classes/progress/CGlobalData.h"
+
+vktUISpriteEx* addCaptionedButton(Node* parent, const char* picture, const char* caption, Vec2 position,
+                                  Callback click) {
+    vktUISpriteEx* button = addTouchSprite(parent, picture, position, std::move(click));
+    addCentered(button, vkt_CreateSprite(caption));
+    return button;
+}
+
+GlyphLabel* addNumberFrom(Node* parent, const char* digits, int number, Vec2 left) {
+    GlyphLabel* label = parent->add(createDigitLabel(digits, number));
+    label->setAnchor({0, 0.5f});
+    label->setPosition(left);
+    return label;
+}
+
+void addDyeBottle(Node* parent, const dye::Tint& tint) {
+    addCentered(parent, dye::createTintedSprite(kDyePicture, tint))->setName("di");
+    addCentered(parent, vkt_CreateSprite(kDyeBottlePicture));
+}
+
+Rgb hairColorAt(int index) {
+    const std::vector<Rgb>& colors = CGlobalData::getInstance().getAllHairColors();
+    return index >= 0 && index < std::ssize(colors) ? colors[index] : kWhite;
+}
+
+std::string toolIcon(int kind) {
+    return format("icon/mf_ic_%d.png", kind);
+}
+
+std::string accessoryIcon(int listIndex) {
+    return format("icon/ps_%d.png", CGlobalData::getInstance().getShiPinNumByToolIndex(listIndex));
+}
+
+void addCustomerCopy(Node* parent, const CRole* source, const ClipSlots* clipNumbers, const ClipSlots* clipLevels,
+                     Vec2 position, float scale) {
+    constexpr float kDesignHeight = 1280;
+    CRole* copy = parent->add(CRole::create());
+    copy->setSize({windowSize().width, kDesignHeight});
+    copy->setScale(scale);
+    copy->copyFromRole(source, clipNumbers, clipLevels);
+    copy->setAnchor({0.5f, 0.5f});
+    copy->setPosition(position);
+    copy->setCurState(CRole::EMouthState::Calm);
+    copy->clearHairData();
+    copy->stopRoleAni();
+}
+
+void forgetPendingVideo() {
+    CAdsDelegate::getInstance().leaveScene();
+    VideoAdsHandler::getInstance().cleanVideoCallbacks();
+}
+
+void releasePictures(std::initializer_list<const char*> pictures) {
+    for (const char* picture : pictures)
+        vkt_RemoveTexture(picture);
+}
