@@ -20,7 +20,7 @@ struct Mode {
 };
 
 const std::array<Mode, 4> kModes{{
-    {1, 360, 410, 1, drawColorLabScene, {"Color Lab", "调色屋"}, kOrange, {-124, 112, 264, 78}, {-8, 8}, {-19, 8}},
+    {1, 360, 444, 1, drawColorLabScene, {"Color Lab", "调色屋"}, kOrange, {-124, 112, 264, 78}, {-8, 8}, {-19, 8}},
     {2,
      420,
      470,

@@ -103,16 +103,4 @@ void balloon(Canvas& c, Vec foot, double scale, Color color) {
     });
 }
 
-void butterfly(Canvas& c, Vec center, double radius, Color color, double degrees) {
-    c.at(center, radius / 50, degrees, [&] {
-        c.bothSides(0, [&] {
-            c.glossy("M-2 4 C-20 2 -40 14 -34 30 C-26 44 -8 32 -2 12 z", color.lighter(0.35), {.outline = 2.5});
-            c.glossy("M-2 0 C-10 -26 -34 -44 -46 -32 C-54 -16 -34 8 -2 6 z", color, {.outline = 2.5});
-            c.fill(circle({-32, -20}, 7) + circle({-22, 24}, 4), kWhite.alpha(0.85));
-            c.stroke("M-1 -14 Q-4 -28 -12 -34", kPlum, 2.5);
-        });
-        c.fill(capsule({-4, -16, 8, 42}), kPlum);
-    });
-}
-
 } // namespace art::scenery

@@ -14,6 +14,5 @@ void tower(Canvas& c, Vec foot, double width, double height, Color roof);
 void castle(Canvas& c, Vec foot, double scale);
 void tree(Canvas& c, Vec foot, double scale, Color crown);
 void balloon(Canvas& c, Vec foot, double scale, Color color);
-void butterfly(Canvas& c, Vec center, double radius, Color color, double degrees);
 
 } // namespace art::scenery

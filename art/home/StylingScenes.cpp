@@ -1,7 +1,7 @@
 // The two ways into the salon: its shop front, and a dressing mirror for free styling.
 #include "art/home/Modes.h"
 
-#include "art/home/Scenery.h"
+#include "art/adornments/Trinkets.h"
 #include "art/portrait/Portrait.h"
 #include "art/salon/Tools.h"
 
@@ -97,7 +97,7 @@ void drawFreeStylingScene(Canvas& c) {
 }
 
 void drawFreeStylingSparkles(Canvas& c) {
-    c.layer({.outline = 2}, [&] { scenery::butterfly(c, {84, -136}, 27, kRose, 24); });
+    sticker(c, {84, -136}, 0.56, 24, [&] { butterfly(c, kRose, kLemon); });
     sparkle(c, {-128, -112}, 22);
     sparkle(c, {62, -70}, 14);
     sparkle(c, {-98, -10}, 12);

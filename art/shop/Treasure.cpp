@@ -120,9 +120,9 @@ void emptyTubes(Canvas& c, Vec center, double radius, int count) {
     c.at(center, radius / 52, [&] {
         for (int i = 0; i < count; ++i) {
             const double side = i - (count - 1) / 2.0;
-            c.at({side * 21, std::abs(side) * 2}, count > 2 ? 0.88 : 1, side * 15, [&] { drawEmptyTube(c); });
+            c.at({side * (count > 2 ? 23 : 32), std::abs(side) * 2}, count > 2 ? 0.88 : 1, side * 12,
+                 [&] { drawEmptyTube(c); });
         }
-        bow(c, {0, 20}, 22);
     });
 }
 

@@ -9,7 +9,7 @@ namespace art {
 void coinHeap(Canvas& c, Vec center, double radius, int rows);
 void diamondHeap(Canvas& c, Vec center, double radius, int rows);
 void coinSack(Canvas& c, Vec center, double radius, Color cloth = kRose);
-/// A fan of empty test tubes, tied with a bow.
+/// A fan of empty test tubes.
 void emptyTubes(Canvas& c, Vec center, double radius, int count);
 
 enum class ChestLid { Shut, Open };
