@@ -2,6 +2,8 @@
 
 #include "Classes/flow/Flow.h"
 #include "Classes/home/RecommendDialog.h"
+#include "Classes/popups/CShengJi2.h"
+#include "Classes/popups/CShowTargetDlg.h"
 #include "Classes/progress/CGlobalData.h"
 #include "Classes/shop/AddGoldDialog.h"
 #include "Classes/shop/AddGoldRukouDialog.h"
@@ -10,6 +12,7 @@
 #include "Classes/shop/AddZsgxDialog.h"
 #include "Classes/shop/ShortageTips.h"
 #include "engine/scene/Director.h"
+#include "tests/support/Popups.h"
 
 #include <stdexcept>
 #include <string>
@@ -55,6 +58,19 @@ constexpr Screen kScreens[] = {
     {"salon", [] { openSalonInMode(false, false); }},
     {"salon-free", [] { openSalonInMode(true, false); }},
     {"salon-restyle", [] { openSalonInMode(true, true); }},
+
+    {"needed-level", [] { showNeededLevel(NeedLevelIconType::Color, 5, 11); }},
+    {"unlock", [] { showUnlock(UnlockType::Accessory, 1); }},
+    {"target", [] { CShowTargetDlg::create(makeStyledCustomer(4, 16), 0)->show(); }},
+    {"result", [] { showResult(false); }},
+    {"result-perfect", [] { showResult(true); }},
+    {"result-boosted", [] { showResult(false, 1, 3); }},
+    {"result-stars",
+     [] {
+         showStarResult(
+             {.firstTask = 5, .dyeColour = 2, .thirdTask = 2, .coins = 70, .firstMet = true, .thirdMet = true});
+     }},
+    {"level-up", showDialog<CShengJi2>},
 
     {"dress-up", openDressUp},
     {"color-mixing", openColorMixing},

@@ -1,0 +1,50 @@
+#include "tests/support/Popups.h"
+
+#include "Classes/customer/CRole.h"
+#include "Classes/popups/PopupParts.h"
+#include "Classes/progress/CGlobalData.h"
+
+CRole* makeStyledCustomer(int hairLength, int accessory) {
+    constexpr int kBlonde = 7;
+    CRole* customer = CRole::create();
+    customer->setSize({director().windowSize().width, 1280});
+    customer->setAnchor({0.5f, 0.5f});
+    customer->getZangTouFa()->setVisible(false);
+    for (CHair* piece : customer->pieces()) {
+        piece->setHairColor(hairColorAt(kBlonde), false, nullptr, kWhite, true);
+        piece->setHairLength(hairLength, false, true);
+        piece->setOpacity(kOpaqueHair);
+    }
+    customer->setShiPin(accessory);
+    return customer;
+}
+
+CCompareDlg* showResult(bool perfect, int coinSteps, int expSteps) {
+    auto* dialog = make<CCompareDlg>();
+    dialog->setRoleInfo(makeStyledCustomer(perfect ? 4 : 2, 10), makeStyledCustomer(4, 10), coinSteps, expSteps, 0,
+                        nullptr, nullptr);
+    dialog->show();
+    return dialog;
+}
+
+CCompareDlg* showStarResult(const StarResult& result) {
+    CGlobalData::getInstance().m_isFreeMode = true;
+    auto* dialog = make<CCompareDlg>();
+    dialog->setRoleInfoZy(makeStyledCustomer(3, 4), result, nullptr, nullptr);
+    dialog->show();
+    return dialog;
+}
+
+CNeedToolUnlockLevelDialog* showNeededLevel(NeedLevelIconType kind, int index, int level) {
+    auto* dialog = make<CNeedToolUnlockLevelDialog>();
+    dialog->setNeedLevel(level);
+    dialog->setIcon(kind, index);
+    dialog->show();
+    return dialog;
+}
+
+CUnlockTools* showUnlock(UnlockType type, int index) {
+    auto* dialog = make<CUnlockTools>(type, index);
+    dialog->show();
+    return dialog;
+}
