@@ -1,6 +1,5 @@
 #include "tests/support/Popups.h"
 
-#include "Classes/customer/CRole.h"
 #include "Classes/popups/PopupParts.h"
 #include "Classes/progress/CGlobalData.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/customer/CRole.h"
 #include "Classes/popups/CCompareDlg.h"
 #include "Classes/popups/CNeedToolUnlockLevelDialog.h"
 #include "Classes/popups/CUnlockTools.h"
