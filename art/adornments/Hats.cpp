@@ -5,7 +5,7 @@
 namespace art {
 namespace {
 
-constexpr Gloss kFelt{.shine = 0.12, .depth = 14};
+const Gloss kFelt{.shine = 0.12, .depth = 14};
 
 void pompom(Canvas& c, Vec center, double radius, Color color) {
     c.glossy(scalloped(circle(center, radius), 10).close(), color, {.outline = 1.6, .shine = 0.2});

@@ -6,7 +6,7 @@ namespace art {
 namespace {
 
 constexpr int kTabSize = 108;
-constexpr Gloss kFine{.outline = 1.5, .shine = 0.35};
+const Gloss kFine{.outline = 1.5, .shine = 0.35};
 
 // The emblems are drawn about the origin, about 76 across.
 
@@ -24,9 +24,8 @@ void drawWig(Canvas& c) {
 
 void drawSmile(Canvas& c) {
     c.clip(circle({}, 40), [&] {
-        c.at({0, -48}, 0.18, [&] {
-            drawGirl(c, {.back = kBob, .side = kBob, .dye = {kCocoa}, .mouth = Mouth::Laughing});
-        });
+        c.at({0, -48}, 0.18,
+             [&] { drawGirl(c, {.back = kBob, .side = kBob, .dye = {kCocoa}, .mouth = Mouth::Laughing}); });
     });
 }
 

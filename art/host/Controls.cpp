@@ -25,10 +25,9 @@ void drawIcon(Canvas& c) {
     c.glossy(tile, kMint, {.outline = 4, .shine = 0.3});
     c.clip(tile, [&] {
         sunburst(c, c.center(), 190, kWhite);
-        drawPortrait(c, c.box().inset(-14).moved(0, 34),
-                     {.customer = 1, .back = kWaves, .side = kWaves, .dye = {kRose}});
+        drawPortrait(c, Box{14, 18, 228, 266}, {.customer = 1, .back = kWaves, .side = kWaves, .dye = {kRose}});
     });
-    roundButton(c, {152, 152, 102, 102}, kViolet, Sign::Scissors);
+    roundButton(c, {170, 170, 86, 86}, kViolet, Sign::Scissors);
 }
 
 void addControls(Studio& studio) {

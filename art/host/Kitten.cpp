@@ -10,7 +10,7 @@ constexpr Color kFurLine = rgb(0xB8622F);
 constexpr Color kBib = rgb(0xFFF8EE);
 constexpr Color kMud = rgb(0x9A6A4C);
 constexpr Color kLash = rgb(0x57304A);
-constexpr Gloss kFurGloss{.outline = 4, .shine = 0.12};
+constexpr double kFurLineWidth = 4;
 
 enum class Mood { Scruffy, Happy, Fluffy, Pretty };
 
@@ -19,7 +19,7 @@ constexpr const char* kEar = "M42 -108 C66 -150 104 -182 136 -190 C154 -152 158 
 constexpr const char* kInnerEar = "M74 -106 C88 -132 108 -152 126 -160 C136 -134 137 -102 130 -74 Z";
 
 void furry(Canvas& c, const Path& shape, Color color = kFur) {
-    c.outlined(shape, vertical({color.lighter(0.3), color, color.darker(0.04)}), kFurLine, kFurGloss.outline);
+    c.outlined(shape, vertical({color.lighter(0.3), color, color.darker(0.04)}), kFurLine, kFurLineWidth);
     c.innerShade(shape, kStripe.alpha(0.55), 9, {-6, -9});
 }
 
@@ -135,7 +135,7 @@ void drawBody(Canvas& c) {
 
 void drawTail(Canvas& c) {
     const Path spine("M24 226 C110 230 150 180 128 120 C116 86 116 56 146 44");
-    c.layer({.outline = kFurGloss.outline, .outlineColor = kFurLine}, [&] {
+    c.layer({.outline = kFurLineWidth, .outlineColor = kFurLine}, [&] {
         c.stroke(spine, kFur, 48);
         c.layer({.blend = Blend::Atop}, [&] {
             c.stroke("M78 190 l20 56 M104 166 l56 30 M100 134 l62 -12", kStripe, 14);

@@ -108,7 +108,7 @@ void drawAwning(Canvas& c) {
 
 /// Stands on the origin.
 void drawBottle(Canvas& c, int kind, Color color) {
-    constexpr Gloss kSoft{.outline = 1.5, .shine = 0.5};
+    const Gloss kSoft{.outline = 1.5, .shine = 0.5};
     if (kind == 0) {
         c.glossy(rect({-8, -84, 16, 20}, 3), kBrass, kSoft);
         c.glossy(Path("M0 -68 H9 Q19 -64 19 -52 V-7 Q19 0 12 0 H0").symmetric(), color, kSoft);
