@@ -29,7 +29,7 @@ private:
     // Pouring (ColorScPouring.cpp). A bottle's tag is its base colour.
     void pickUp(MySpritel& bottle);
     void carry(const MySpritel& bottle, const Touch& touch);
-    void peisePingTouchEnd(MySpritel& bottle); ///< lets go of a bottle (ping)
+    void peisePingTouchEnd(MySpritel& bottle);                ///< lets go of a bottle (ping)
     void peiSeDao(int color, Vec2 from, float travelSeconds); ///< dao: pours
     Sprite* addContent(const char* name, int color);
     void blendInto(Sprite& content);

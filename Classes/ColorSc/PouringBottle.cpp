@@ -69,6 +69,6 @@ void PouringBottle::drain() {
     m_fallingStream->setOpacity(0);
     m_drainingStream->setOpacity(255);
     m_drainingStream->run(act::scaleTo(kDrainSeconds, {1, 0}));
-    m_glass->run(act::sequence(
-        {act::wait(kDrainSeconds), act::rotateTo(kRightingSeconds, 0), act::call([this] { remove(); })}));
+    m_glass->run(
+        act::sequence({act::wait(kDrainSeconds), act::rotateTo(kRightingSeconds, 0), act::call([this] { remove(); })}));
 }

@@ -49,13 +49,13 @@ void drawPortraitScenery(Canvas& c) {
     drawBokeh(c, 2);
     const Vec middle{kMiddle, 400};
     c.layer({.opacity = 0.8, .shadow = 5}, [&] {
-        c.outlined(scalloped(ellipse(middle, 244, 322), 40, 0.45).close(), outward({kWhite, kCream, kBlush}), kWhite, 3);
+        c.outlined(scalloped(ellipse(middle, 244, 322), 40, 0.45).close(), outward({kWhite, kCream, kBlush}), kWhite,
+                   3);
     });
     c.dashed(ellipse(middle, 236, 314), kRose.alpha(0.6), 5, 0, 16);
     glitter(c, c.box(), 26, 15, 6);
-    c.layer({.shadow = 4}, [&] {
-        c.bothSides(kMiddle, [&] { drawGarland(c, "M8 190 C10 60 60 14 200 10", 8, 27, 3); });
-    });
+    c.layer({.shadow = 4},
+            [&] { c.bothSides(kMiddle, [&] { drawGarland(c, "M8 190 C10 60 60 14 200 10", 8, 27, 3); }); });
     drawEdge(c);
 }
 

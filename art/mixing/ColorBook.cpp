@@ -28,8 +28,9 @@ void drawEntry(Canvas& c, std::size_t index, Color first, Color second) {
     const Path window = rect(kCard.inset(8).moved(0, -2), 16);
     c.fill(window, vertical({color.lighter(0.9), color.lighter(0.68)}));
     c.clip(window, [&] {
-        drawPortrait(c, {12, 14, 96, 112},
-                     {.customer = static_cast<int>(index) % kCustomerCount + 1, .back = cut, .side = cut, .dye = {color}});
+        drawPortrait(
+            c, {12, 14, 96, 112},
+            {.customer = static_cast<int>(index) % kCustomerCount + 1, .back = cut, .side = cut, .dye = {color}});
     });
     c.layer({.outline = 2}, [&] {
         c.glossy(dropShape({18, 102}, 9), first, {.outline = 0});
@@ -54,8 +55,9 @@ void drawBookButton(Canvas& c) {
             c.glossy(rect({-46, -54, 15, 106}, 7), kBerry.lighter(0.15), {.outline = 1.5, .shine = 0.3});
             c.outlined(circle({7, -7}, 30), kCream, kGold, 3);
             for (std::size_t i = 0; i < kRainbow.size(); ++i)
-                c.at({7, -7}, 1, 60.0 * static_cast<double>(i) + 180,
-                     [&] { c.glossy(dropShape({0, 18}, 8), kRainbow.at(i), {.outline = 0.8}); });
+                c.at({7, -7}, 1, 60.0 * static_cast<double>(i) + 180, [&] {
+                    c.glossy(dropShape({0, 18}, 8), kRainbow.at(i), {.outline = 0.8});
+                });
         });
     });
 }
@@ -70,8 +72,9 @@ void addColorBook(Studio& studio) {
     std::size_t index = 0;
     for (std::size_t low = 0; low < kBaseColors.size(); ++low)
         for (std::size_t high = low + 1; high < kBaseColors.size(); ++high, ++index)
-            studio.picture(numbered("tujian/peise_#.png", index + 1), kCellSize, kCellSize,
-                           [=](Canvas& c) { drawEntry(c, index, rgb(kBaseColors.at(low)), rgb(kBaseColors.at(high))); });
+            studio.picture(numbered("tujian/peise_#.png", index + 1), kCellSize, kCellSize, [=](Canvas& c) {
+                drawEntry(c, index, rgb(kBaseColors.at(low)), rgb(kBaseColors.at(high)));
+            });
 }
 
 const Assets kAssets(addColorBook);

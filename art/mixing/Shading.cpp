@@ -72,9 +72,7 @@ void drawLightEnd(Canvas& c) {
 
 void drawKnob(Canvas& c) {
     roundButton(c, c.box(), kRose);
-    c.bothSides(c.center().x, [&] {
-        c.outlined(polygon({{21, 40}, {37, 28}, {37, 52}}, 3), kWhite, kBerry, 1.5);
-    });
+    c.bothSides(c.center().x, [&] { c.outlined(polygon({{21, 40}, {37, 28}, {37, 52}}, 3), kWhite, kBerry, 1.5); });
 }
 
 /// The count stands at 80% of the width and 20% of the height from the bottom.

@@ -38,11 +38,11 @@ TEST(Wardrobe, StoredPositionsKeepTheirPiecesAndPrices) {
         int code;
         Price price;
     } cases[] = {
-        {Garments, 1, Garment, 102, {Coins, 1500}},      {Garments, 44, Garment, 2203, {Diamonds, 24}},
-        {Footwear, 26, Socks, 2103, {Coins, 950}},       {Footwear, 27, Shoes, 101, {Coins, 800}},
-        {Footwear, 71, Shoes, 2203, {Diamonds, 8}},      {Extras, 9, Bag, 1301, {Diamonds, 18}},
-        {Extras, 24, Wings, 201, {Coins, 800}},          {Extras, 57, Hat, 901, {Coins, 400}},
-        {Extras, 83, HandItem, 1003, {Diamonds, 12}},    {Extras, 86, OtherHandItem, 1603, {Coins, 2000}},
+        {Garments, 1, Garment, 102, {Coins, 1500}},   {Garments, 44, Garment, 2203, {Diamonds, 24}},
+        {Footwear, 26, Socks, 2103, {Coins, 950}},    {Footwear, 27, Shoes, 101, {Coins, 800}},
+        {Footwear, 71, Shoes, 2203, {Diamonds, 8}},   {Extras, 9, Bag, 1301, {Diamonds, 18}},
+        {Extras, 24, Wings, 201, {Coins, 800}},       {Extras, 57, Hat, 901, {Coins, 400}},
+        {Extras, 83, HandItem, 1003, {Diamonds, 12}}, {Extras, 86, OtherHandItem, 1603, {Coins, 2000}},
     };
     for (const auto& expected : cases) {
         const WardrobeItem item = itemsOf(expected.tab).at(expected.position);
@@ -109,10 +109,10 @@ TEST(UnlockLists, TheOldestListsPassThroughBothMigrationsOnce) {
         const char* key;
         int position;
         int oldPosition;
-    } cases[] = {{"yf", 23, 23},   {"yf", 24, kNew}, {"yf", 44, 41},   {"xz", 11, 11},   {"xz", 26, kNew},
-                 {"xz", 27, 12},   {"xz", 50, 35},   {"xz", 51, kNew}, {"xz", 54, kNew}, {"mz", 12, kNew},
-                 {"mz", 24, 12},   {"mz", 39, kNew}, {"mz", 42, 27},   {"mz", 72, kNew}, {"mz", 81, 63},
-                 {"mz", 84, 63}};
+    } cases[] = {{"yf", 23, 23},   {"yf", 24, kNew}, {"yf", 44, 41}, {"xz", 11, 11},
+                 {"xz", 26, kNew}, {"xz", 27, 12},   {"xz", 50, 35}, {"xz", 51, kNew},
+                 {"xz", 54, kNew}, {"mz", 12, kNew}, {"mz", 24, 12}, {"mz", 39, kNew},
+                 {"mz", 42, 27},   {"mz", 72, kNew}, {"mz", 81, 63}, {"mz", 84, 63}};
     for (const auto& moved : cases) {
         const std::vector<int> list = parseIntegers(store().getString(moved.key), ',', 200);
         EXPECT_EQ(list.at(moved.position) - 1, moved.oldPosition) << moved.key << " " << moved.position;

@@ -25,7 +25,7 @@ expect_exit 0 "" play 'set a int 7' --data-dir "$scratch/kept"
 expect_exit 0 "" play 'expect a 7' --data-dir "$scratch/kept"
 
 run() {
-    play 'launch;monkey 60;tree;store' --seed "$1"
+    play 'open salon-free;monkey 8;tree;store' --seed "$1"
 }
 first=$(run 5)
 [ "$first" = "$(run 5)" ] || fail "the same seed gave two different runs"

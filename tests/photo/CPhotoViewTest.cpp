@@ -1,5 +1,5 @@
-#include "Classes/customer/CRole.h"
 #include "Classes/photo/CPhotoView.h"
+#include "Classes/customer/CRole.h"
 #include "tests/support/GameTest.h"
 
 namespace {
