@@ -84,10 +84,14 @@ Path Arm::shape(double ease) const {
 }
 
 Path Arm::hand() const {
-    Path whole = Path(kPalm) + taper(kThumb, 10, 7, 5);
+    return placed(kPalm, *this) + fingers();
+}
+
+Path Arm::fingers() const {
+    Path all = taper(kThumb, 10, 7, 5);
     for (const char* finger : kFingers)
-        whole += fingerShape(finger);
-    return placed(whole, *this);
+        all += fingerShape(finger);
+    return placed(all, *this);
 }
 
 Path legShape() {

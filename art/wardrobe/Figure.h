@@ -25,6 +25,8 @@ struct Arm {
     /// From the shoulder to the wrist; `ease` widens it into a sleeve.
     Path shape(double ease = 0) const;
     Path hand() const;
+    /// What of the hand closes over a handle.
+    Path fingers() const;
 };
 
 /// The upper arms mirror each other, so one short sleeve fits both.
