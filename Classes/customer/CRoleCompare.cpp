@@ -53,8 +53,9 @@ void CRole::copyPieceOpacities(const CRole& source) {
 }
 
 void CRole::copyOverlays(const CRole& source) {
-    for (CHair* overlay : overlays()) {
-        const CHair* original = source.childWithTag<CHair>(overlay->tag());
+    for (std::size_t index = 0; index < overlays().size(); ++index) {
+        CHair* overlay = overlays()[index];
+        const CHair* original = source.overlays()[index];
         overlay->setOpacity(original->opacity());
         overlay->setHairColor(original->getHairColor(), false, nullptr, original->getGradientColor(), true);
         overlay->setHairAfter(original->getHairAfter(), true);

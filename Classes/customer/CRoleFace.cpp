@@ -13,6 +13,8 @@ constexpr float kDoubleBlinkGap = 0.2f;
 constexpr int kDoubleBlinkPercent = 40;
 constexpr int kFirstPauseChoices = 15;
 constexpr int kLaterPauseChoices = 35;
+constexpr int kShortestRestMs = 2000;
+constexpr int kRestSpreadMs = 2000;
 constexpr float kSquintSeconds = 0.1f;
 constexpr float kPupilReach = 4.5f;
 
@@ -26,10 +28,10 @@ Action browsDip() {
     return act::sequence({act::moveBy(0.054f, -depth), act::wait(0.148f), act::moveBy(0.074f, depth)});
 }
 
-/// Looks to both sides along `axis`, comes back, and rests for two to four seconds.
+/// Looks to both sides along `axis`, comes back, and rests.
 Action glance(Vec2 axis) {
     const Vec2 unit = axis * (0.5f * uiScaleX());
-    const float rest = static_cast<float>(2000 + randomBelow(2000)) / 1000;
+    const float rest = static_cast<float>(kShortestRestMs + randomBelow(kRestSpreadMs)) / 1000;
     return act::sequence({act::moveBy(0.5f, 2.5f * unit), act::moveBy(1, -5.0f * unit), act::moveBy(0.35f, 3.5f * unit),
                           act::moveBy(0.1f, -unit), act::wait(rest)});
 }

@@ -10,6 +10,9 @@ namespace {
 
 /// What a slot holds once its hairstyle has been deleted.
 constexpr std::string_view kEmptiedSlot = "0";
+/// Worn in place of a slot that was never written, unless it holds the word for the bare face (lian).
+constexpr std::string_view kFallbackHairstyleKey = "saveFxYs";
+constexpr std::string_view kNoFallbackHairstyle = "lian";
 
 int neighbourSlot(int slot, bool left) {
     const int count = CGlobalData::getInstance().getCreateFx();
@@ -54,9 +57,6 @@ void CRole::tihuanFxNew(CRole* target, std::string_view record) {
     }
     removeFroBianzi(target);
     target->wearPieces(*look);
-    if (look->updo == 0) {
-        target->hideUpdo();
-    }
     if (target->wearBraids(*look)) {
         m_faqia = look->clips;
         copyPieceOpacities(*target);
@@ -75,6 +75,9 @@ void CRole::wearPieces(const HairstyleRecord& record) {
         if (CHair* fill = fillAt(piece->getHairPos())) {
             fill->recolor(look.color, look.gradient);
         }
+    }
+    if (record.updo == 0) {
+        hideUpdo();
     }
 }
 
@@ -121,9 +124,6 @@ void CRole::tihuanFxCs(CRole* target) {
 
 void CRole::wearPreset(CRole& target, const HairstyleRecord& preset) {
     target.wearPieces(preset);
-    if (preset.updo == 0) {
-        target.hideUpdo();
-    }
     wearUpdo(preset);
     target.setTag(preset.accessory);
     if (preset.accessory == 0) {
@@ -150,9 +150,9 @@ void CRole::wearSavedHairstyle(std::string_view direction, int slot, CRole* targ
         text = store().getString(savedHairstyleKey(slot));
     }
     if (text.empty()) {
-        text = store().getString("saveFxYs");
+        text = store().getString(kFallbackHairstyleKey);
     }
-    if (text.empty() || text == "lian" || text == kEmptiedSlot) {
+    if (text.empty() || text == kNoFallbackHairstyle || text == kEmptiedSlot) {
         tihuanFxCs(target);
     } else {
         tihuanFxNew(target, text);
@@ -175,8 +175,14 @@ std::array<Node*, CRole::kHeadPartCount> CRole::headParts() const {
 }
 
 void CRole::setNumFxOp() {
-    std::ranges::transform(headParts(), m_fxOpacity.begin(),
-                           [](const Node* part) { return part ? part->opacity() : 0; });
+    // The clips come last, and one that is off just now keeps what was remembered of it.
+    std::fill(m_fxOpacity.begin(), m_fxOpacity.end() - kClipSlotCount, 0);
+    const auto parts = headParts();
+    for (std::size_t index = 0; index < kHeadPartCount; ++index) {
+        if (parts[index]) {
+            m_fxOpacity[index] = parts[index]->opacity();
+        }
+    }
 }
 
 void CRole::setfxFadeOut() {

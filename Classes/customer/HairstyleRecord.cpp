@@ -85,7 +85,9 @@ PieceLook readPiece(const Fields& fields, std::size_t piece) {
         look.layer = withinOr(fields[kLayerFields + piece], kHairLayerBelow, kHairLayerTop, look.layer);
         look.braidLevel = withinOr(fields[kBraidLevelFields + piece], kMinBraidLevel, kMaxBraidLevel, kMinBraidLevel);
     }
-    look.length = std::clamp(fields[at.length], kMinHairLength, maxHairLength(look.layer));
+    // The piece is drawn in its usual layer and its braid in the stored one: both need a picture of this length.
+    const int longest = std::min(maxHairLength(kHairPieceLayers[piece]), maxHairLength(look.layer));
+    look.length = std::clamp(fields[at.length], kMinHairLength, longest);
     look.thinned = fields[at.thinned] != 0;
     look.type = withinOr(fields[at.type], kHairTypeNatural, kHairTypeCurly, kHairTypeNatural);
     look.color = readColor(fields, at.color);
@@ -120,7 +122,8 @@ std::optional<HairstyleRecord> HairstyleRecord::parse(std::string_view text) {
     for (std::size_t slot = 0; slot < kClipSlotCount; ++slot) {
         record.clips[slot] = withinOr(fields[kClipFields + slot], 1, kClipKindCount, 0);
     }
-    record.accessory = fields[kAccessoryField];
+    // It becomes a tag among those of the braids and clips.
+    record.accessory = std::clamp(fields[kAccessoryField], 0, kShiPinCount);
     record.updo = withinOr(fields[kUpdoField], 1, kUpdoCount, 0);
     record.updoColor = readColor(fields, kUpdoColorField);
     record.updoGradient = readColor(fields, kUpdoGradientField);

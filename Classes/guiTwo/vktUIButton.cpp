@@ -60,8 +60,12 @@ vktUIButton* vktUIButton::createWithFntTitle(const char* normalImage, const char
     return button;
 }
 
-vktUIButton::vktUIButton(Node& normalNode, Node& pressedNode)
-    : m_control(add(make<Button>(&normalNode, &pressedNode))) {
+vktUIButton::vktUIButton(Node& normalNode, Node& pressedNode) {
+    init(normalNode, pressedNode);
+}
+
+void vktUIButton::init(Node& normalNode, Node& pressedNode) {
+    m_control = add(make<Button>(&normalNode, &pressedNode));
     Node::setSize(normalNode.size());
     m_control->setZoomsOnPress(true);
     m_control->setClickCallback([this] { click(); });

@@ -39,10 +39,11 @@ public:
 private:
     static inline std::string m_touchMusic;
 
+    void init(Node& normalNode, Node& pressedNode);
     void onLeaveStage() override;
     void click();
 
-    Button* m_control;
+    Button* m_control = nullptr;
     Node* m_normalTitle = nullptr;
     Node* m_pressedTitle = nullptr;
     Callback m_endTouchCallback;

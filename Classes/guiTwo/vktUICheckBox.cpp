@@ -17,8 +17,13 @@ vktUICheckBox* vktUICheckBox::createWithNode(Node* uncheckedNode, Node* checkedN
     return make<vktUICheckBox>(vktUISpriteEx::createWitNode(uncheckedNode), vktUISpriteEx::createWitNode(checkedNode));
 }
 
-vktUICheckBox::vktUICheckBox(vktUISpriteEx* unchecked, vktUISpriteEx* checked)
-    : m_uncheckedSprite(add(unchecked)), m_checkedSprite(add(checked)) {
+vktUICheckBox::vktUICheckBox(vktUISpriteEx* unchecked, vktUISpriteEx* checked) {
+    initWithNode(unchecked, checked);
+}
+
+void vktUICheckBox::initWithNode(vktUISpriteEx* unchecked, vktUISpriteEx* checked) {
+    m_uncheckedSprite = add(unchecked);
+    m_checkedSprite = add(checked);
     Node::setSize(unchecked->size());
     for (vktUISpriteEx* sprite : {unchecked, checked})
         sprite->setEndTouchCallback([this] { toggle(); });

@@ -27,9 +27,10 @@ public:
     void setFlippedX(bool flipped);
 
 private:
+    void initWithNode(vktUISpriteEx* unchecked, vktUISpriteEx* checked);
     void toggle();
 
-    vktUISpriteEx* m_uncheckedSprite;
-    vktUISpriteEx* m_checkedSprite;
+    vktUISpriteEx* m_uncheckedSprite = nullptr;
+    vktUISpriteEx* m_checkedSprite = nullptr;
     Callback m_endTouchCallback;
 };

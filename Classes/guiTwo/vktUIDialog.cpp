@@ -4,15 +4,17 @@
 
 namespace {
 
-constexpr float kPopStartScale = 0.95f;
-constexpr float kPopPeakScale = 1.05f;
+constexpr float kBaseScale = 1;
+constexpr float kPopUndershoot = 0.05f;
+constexpr float kPopOvershoot = 0.05f;
 constexpr float kPopGrowSeconds = 0.15f;
 constexpr float kPopSettleSeconds = 0.1f;
 constexpr float kSlideSeconds = 0.15f;
 constexpr float kToastSeconds = 2;
 
 Action popIn() {
-    return act::sequence({act::scaleTo(kPopGrowSeconds, kPopPeakScale), act::scaleTo(kPopSettleSeconds, 1)});
+    return act::sequence(
+        {act::scaleTo(kPopGrowSeconds, kBaseScale + kPopOvershoot), act::scaleTo(kPopSettleSeconds, kBaseScale)});
 }
 
 } // namespace
@@ -68,7 +70,7 @@ void vktUIDialog::hide() {
     if (std::exchange(m_hiding, true))
         return;
     if (!m_animated || !m_background) {
-        onHideActionEnd();
+        leaveParent();
         return;
     }
     m_background->stopActions();
@@ -91,13 +93,13 @@ void vktUIDialog::playEntry() {
         timers().after("upHide", kToastSeconds, [this] { upHide(); });
         break;
     case Kind::Modal:
-        m_background->setScale(kPopStartScale);
+        m_background->setScale(kBaseScale - kPopUndershoot);
         m_background->run(m_showAct ? m_showAct : popIn());
         break;
     }
 }
 
-void vktUIDialog::onHideActionEnd() {
+void vktUIDialog::leaveParent() {
     remove(m_cleanupOnRemove ? Cleanup::Yes : Cleanup::No);
 }
 

@@ -35,9 +35,9 @@ public:
     using ColorLayer::setPosition;
 
     /// Null stands for the running scene.
-    void show(Node* parent = nullptr);
+    virtual void show(Node* parent = nullptr);
     /// Acts once: a dialog is never shown again.
-    void hide();
+    virtual void hide();
     bool isHiding() const { return m_hiding; }
 
     /// Without animation the dialog comes and goes at once.
@@ -55,6 +55,8 @@ protected:
     virtual bool onTouchBegan(const Touch& /*touch*/) { return visible(); }
     virtual void onTouchMoved(const Touch& /*touch*/) {}
     virtual void onTouchEnded(const Touch& /*touch*/) {}
+    /// Removes the dialog. One that goes at once, without an exit action, does not come here.
+    virtual void onHideActionEnd() { leaveParent(); }
 
 private:
     enum class Kind { Modal, Panel, Toast };
@@ -62,7 +64,7 @@ private:
     void applyBgColor();
     void playEntry();
     void upHide() { hide(); }
-    void onHideActionEnd();
+    void leaveParent();
 
     Rgba m_bgColor = kMaskColor;
     Kind m_kind = Kind::Modal;

@@ -33,7 +33,8 @@ void vktUILabel::setString(std::string_view text) {
     const int textWidth = m_cellWidth * static_cast<int>(text.size());
     setSize({textWidth, m_cellHeight});
 
-    const int y = leadOf(m_cellHeight / 2 * 2, m_verticalAlignment) - m_cellHeight / 2;
+    const int halfHeight = m_cellHeight / 2;
+    const int y = leadOf(2 * halfHeight, m_verticalAlignment) - halfHeight;
     int x = m_cellWidth / 2 - leadOf(textWidth, m_horizontalAlignment);
     for (std::size_t i = 0; i < text.size(); ++i, x += m_cellWidth) {
         m_glyphs[i]->setFrame(glyphOf(static_cast<unsigned char>(text[i])));
@@ -42,10 +43,10 @@ void vktUILabel::setString(std::string_view text) {
     }
 }
 
-void vktUILabel::setTint(Rgb tint) {
-    Node::setTint(tint);
+void vktUILabel::setColor(Rgb color) {
+    Node::setTint(color);
     for (Sprite* glyph : m_glyphs)
-        glyph->setTint(tint);
+        glyph->setTint(color);
 }
 
 Frame vktUILabel::glyphOf(unsigned char character) const {

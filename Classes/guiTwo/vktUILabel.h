@@ -15,7 +15,9 @@ public:
     void initLabel(Frame frame, int cellWidth, int cellHeight, int startChar);
     /// A character that the strip lacks leaves a gap.
     void setString(std::string_view text);
-    void setTint(Rgb tint) override;
+    /// Colours every glyph, also those of later texts.
+    void setColor(Rgb color);
+    void setTint(Rgb tint) override { setColor(tint); }
 
     // For the next `setString`. Start is left, and top.
     void setHorizontalAlignment(Align alignment) { m_horizontalAlignment = alignment; }

@@ -67,7 +67,7 @@ void vktUIProgressBar::setProgressColor(Rgb color) {
         m_progressTimer->setTint(color);
 }
 
-void vktUIProgressBar::setAnchor(Vec2 anchor) {
+void vktUIProgressBar::setAnchorPoint(Vec2 anchor) {
     for (ProgressTimer* timer : {m_progressTimer, m_backgroundTimer}) {
         if (timer)
             timer->setAnchor(anchor);

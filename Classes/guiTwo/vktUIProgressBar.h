@@ -22,7 +22,8 @@ public:
     void setDirection(Direction direction);
     void setProgressColor(Rgb color);
     /// Anchors the two pictures; the node's own anchor stays.
-    void setAnchor(Vec2 anchor) override;
+    void setAnchorPoint(Vec2 anchor);
+    void setAnchor(Vec2 anchor) override { setAnchorPoint(anchor); }
 
     float getPercentage() const;
     void setPercentage(float percentage);

@@ -174,7 +174,8 @@ public:
     std::span<const int> getTattooUnlockBuffer() const { return m_tattooUnlocks; }
 
     // Colour tubes (Sg). The getSgNum family addresses the slot chosen with a ScopedTubeSelector (Tubes.h).
-    int getKongSg() const; ///< empty tubes
+    static constexpr int kMaxTubeSlots = 9999; ///< screens walk through all slots, also when the count is damaged
+    int getKongSg() const;                     ///< empty tubes
     void setKongSg(int count);
     int getCreateSg() const; ///< the number of slots, and the selector
     void setCreateSg(int slot);
@@ -279,7 +280,7 @@ private:
     void generateTargetAccessory();
 
     int m_expValue = 0;
-    int m_maxShiPinNum = 27;
+    int m_maxShiPinNum = kShiPinCount;
     int m_normalShiPinNum = 21;
     int m_curUserHairLen = 0;
     int m_curUserHairType = 0;

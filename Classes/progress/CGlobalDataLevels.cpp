@@ -75,7 +75,7 @@ bool CGlobalData::autoLevelUp() {
         if (getLevelUmeng() == level) {
             setLevelUmeng(level + 1);
         }
-        vkt_PlayEffect("music/sjhz.mp3");
+        vkt_PlayEffect(kRewardSound);
         setLevel(++level);
     }
     return level > before;

@@ -11,15 +11,19 @@ constexpr StoredNumber kEmptyTubes{kEmptyTubeKey, 6};
 constexpr StoredNumber kTubeSelector{"createSg"};
 constexpr StoredNumber kBookSelector{"createSgTj"};
 
-// The selector's value completes each of these keys.
-constexpr const char* kMadeUnitsPrefix = "sgNum";
-constexpr const char* kUsableUnitsPrefix = "sgNumUser";
-constexpr const char* kColorPrefix = "sgNumColor";
-constexpr const char* kShadePrefix = "sgNumHb";
-constexpr const char* kBookEntryPrefix = "sgNumTj";
+/// One number for each value of a selector, which completes the key.
+struct SelectedNumber {
+    const char* prefix;
 
-/// Screens walk through all slots, so a damaged count must not keep them busy for ever.
-constexpr int kMostTubeSlots = 9999;
+    int get(int selector) const { return StoredNumber{prefix + toStr(selector)}.get(); }
+    void set(int selector, int value) const { store().setInt(prefix + toStr(selector), value); }
+};
+
+constexpr SelectedNumber kMadeUnits{"sgNum"};
+constexpr SelectedNumber kUsableUnits{"sgNumUser"};
+constexpr SelectedNumber kTubeColor{"sgNumColor"};
+constexpr SelectedNumber kTubeShade{"sgNumHb"};
+constexpr SelectedNumber kBookEntry{"sgNumTj"};
 
 } // namespace
 
@@ -33,7 +37,7 @@ void CGlobalData::setKongSg(int count) {
 }
 
 int CGlobalData::getCreateSg() const {
-    return std::min(kTubeSelector.get(), kMostTubeSlots);
+    return std::min(kTubeSelector.get(), kMaxTubeSlots);
 }
 
 void CGlobalData::setCreateSg(int slot) {
@@ -41,35 +45,35 @@ void CGlobalData::setCreateSg(int slot) {
 }
 
 int CGlobalData::getSgNum() const {
-    return StoredNumber{kMadeUnitsPrefix + toStr(getCreateSg())}.get();
+    return kMadeUnits.get(getCreateSg());
 }
 
 void CGlobalData::setSgNum(int units) {
-    store().setInt(kMadeUnitsPrefix + toStr(getCreateSg()), units);
+    kMadeUnits.set(getCreateSg(), units);
 }
 
 int CGlobalData::getSgNumUser() const {
-    return StoredNumber{kUsableUnitsPrefix + toStr(getCreateSg())}.get();
+    return kUsableUnits.get(getCreateSg());
 }
 
 void CGlobalData::setSgNumUser(int units) {
-    store().setInt(kUsableUnitsPrefix + toStr(getCreateSg()), units);
+    kUsableUnits.set(getCreateSg(), units);
 }
 
 int CGlobalData::getSgNumColor() const {
-    return StoredNumber{kColorPrefix + toStr(getCreateSg())}.get();
+    return kTubeColor.get(getCreateSg());
 }
 
 void CGlobalData::setSgNumColor(int colorIndex) {
-    store().setInt(kColorPrefix + toStr(getCreateSg()), colorIndex);
+    kTubeColor.set(getCreateSg(), colorIndex);
 }
 
 int CGlobalData::getSgNumHb() const {
-    return StoredNumber{kShadePrefix + toStr(getCreateSg())}.get();
+    return kTubeShade.get(getCreateSg());
 }
 
 void CGlobalData::setSgNumHb(int shade) {
-    store().setInt(kShadePrefix + toStr(getCreateSg()), shade);
+    kTubeShade.set(getCreateSg(), shade);
 }
 
 int CGlobalData::getCreateSgTj() const {
@@ -81,9 +85,9 @@ void CGlobalData::setCreateSgTj(int entry) {
 }
 
 int CGlobalData::getSgNumTj() const {
-    return StoredNumber{kBookEntryPrefix + toStr(getCreateSgTj())}.get();
+    return kBookEntry.get(getCreateSgTj());
 }
 
 void CGlobalData::setSgNumTj(int made) {
-    store().setInt(kBookEntryPrefix + toStr(getCreateSgTj()), made);
+    kBookEntry.set(getCreateSgTj(), made);
 }

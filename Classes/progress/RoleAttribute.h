@@ -26,6 +26,9 @@ constexpr int maxHairLength(int layer) {
     return layer == kHairLayerTop ? 5 : 4;
 }
 
+/// The accessories (ShiPin) have the list indices from 1 to this.
+inline constexpr int kShiPinCount = 27;
+
 /// The cut of one look: a customer as she walks in, or the target.
 struct RoleAttribute {
     bool m_isValid = false;

@@ -13,9 +13,7 @@ ScopedTubeSelector::~ScopedTubeSelector() {
 }
 
 int tubeCount() {
-    // Far more than anyone mixes, and few enough to walk through when the stored count is nonsense.
-    constexpr int kMaxTubes = 10000;
-    return std::clamp(CGlobalData::getInstance().getCreateSg(), 0, kMaxTubes);
+    return std::max(CGlobalData::getInstance().getCreateSg(), 0);
 }
 
 Tube readTube(int slot) {
@@ -38,7 +36,7 @@ void writeTube(int slot, const Tube& tube) {
 }
 
 int appendTube(const Tube& tube) {
-    const int slot = tubeCount() + 1;
+    const int slot = std::min(tubeCount() + 1, CGlobalData::kMaxTubeSlots);
     writeTube(slot, tube);
     CGlobalData::getInstance().setCreateSg(slot);
     return slot;

@@ -30,7 +30,7 @@ int tubeCount();
 Tube readTube(int slot);
 void writeTube(int slot, const Tube& tube);
 
-/// Puts a tube into a new last slot and returns that slot.
+/// Puts a tube into a new last slot, or into the very last when a damaged count leaves none, and returns that slot.
 int appendTube(const Tube& tube);
 
 /// Drops the tubes that are used up, closes the gaps and makes every unit usable again. Returns the new count.

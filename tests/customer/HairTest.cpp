@@ -153,6 +153,27 @@ TEST_F(Hair, SheKeepsBlinkingAndHerBrowsStayInPlace) {
     EXPECT_EQ(eyelids->picture(), m_role->getZuiImage(4));
 }
 
+TEST_F(Hair, HerMoodShowsInMouthBrowsAndEyelidsAndOutlastsTheDryer) {
+    using enum CRole::EMouthState;
+    const struct {
+        CRole::EMouthState state;
+        int mouth;
+        int eyelids;
+        int brows;
+    } cases[] = {{Unwashed, 14, 8, 11}, {Styling, 12, 4, 10}, {Calm, 13, 4, 10}};
+    const auto& parts = m_role->getRoleLian()->children();
+    for (const auto& each : cases) {
+        m_role->setCurState(each.state);
+        m_role->doChuiFeng();
+        EXPECT_EQ(parts[0]->picture(), m_role->getZuiImage(13));
+        m_role->doZhaYan();
+        wait(0.5f);
+        EXPECT_EQ(parts[0]->picture(), m_role->getZuiImage(each.mouth));
+        EXPECT_EQ(parts[2]->picture(), m_role->getZuiImage(each.eyelids));
+        EXPECT_EQ(parts[3]->picture(), m_role->getZuiImage(each.brows));
+    }
+}
+
 TEST_F(Hair, HerEyesFollowAPoint) {
     const Node* face = m_role->getRoleLian();
     m_role->doEyesfollowTools(face->position() + Vec2(-30, 40));

@@ -86,6 +86,26 @@ TEST_F(Look, NoValueInAnyFieldAsksForAMissingPictureOrAStraySlot) {
     }
 }
 
+TEST_F(Look, AStoredLayerOrAccessoryThatFitsNoPieceDoesNoHarm) {
+    std::vector<int> fields = parseIntegers(kFullRecord, '/', 86);
+    fields[0] = maxHairLength(kHairLayerTop);
+    fields[47] = kHairLayerTop;
+    fields[30] = kClipTagBase;
+    m_role->tihuanFxNew(m_role, joinIntegers(fields, '/'));
+    m_role->setShiPin(m_role->tag());
+    EXPECT_EQ(m_role->getHairBack()->picture(), "hair1/A4_below_a_4.png");
+    EXPECT_EQ(m_role->clipAt(0), nullptr);
+}
+
+TEST_F(Look, AnAccessoryIsNeverTakenForTheOverlayWithTheSameTag) {
+    m_role->showZaoxingNum(5, "a60d0b");
+    m_role->setShiPin(m_role->getZaoXing2()->tag());
+    m_role->getshiPin()->setZ(-1);
+    CRole* copy = newCustomer();
+    copy->copyFromRole(m_role, nullptr, nullptr);
+    EXPECT_EQ(copy->getZaoXing2()->picture(), "zaoxing/5.png");
+}
+
 TEST_F(Look, WithoutAUsableRecordSheGetsAPreset) {
     for (const char* text : {"", "0", "garbled/1"}) {
         store().setString("saveFxNew0", text);

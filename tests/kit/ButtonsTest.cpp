@@ -115,6 +115,19 @@ TEST_F(Buttons, AQuietButtonSwallowsAndADecorationDoesNot) {
     EXPECT_THAT(effects(), IsEmpty());
 }
 
+TEST_F(Buttons, AButtonCanReachFurtherAndClickOnThePress) {
+    MySpritel* button = addQuietButton(scene(), "blue.png", kMiddle, countClick());
+    const Vec2 beside = kMiddle + Vec2(50, 0);
+    tap(beside);
+    EXPECT_EQ(takeClicks(), 0);
+    button->setResponseScale(2);
+    button->setCalledBegin();
+    input().touchDown(0, beside);
+    EXPECT_EQ(takeClicks(), 1);
+    input().touchUp(0, beside);
+    EXPECT_EQ(takeClicks(), 0);
+}
+
 TEST_F(Buttons, ShowingAButtonEnablesItAgain) {
     MySpritel* button = addButton(scene(), "blue.png", kMiddle, countClick());
     button->setEnabled(false);

@@ -19,7 +19,7 @@ TEST(Text, FormatHasNoLengthLimit) {
 TEST(Text, IntegerListsAreBoundedAndSurviveGarbage) {
     EXPECT_THAT(parseIntegers("1/-2/3/4/", '/', 3), ElementsAre(1, -2, 3));
     EXPECT_THAT(parseIntegers("7x,y,5", ',', 9), ElementsAre(7, 0, 5));
-    EXPECT_THAT(parseIntegers("99999999999999999999,1", ',', 9), ElementsAre(testing::_, 1));
+    EXPECT_THAT(parseIntegers("99999999999999999999,1", ',', 9), ElementsAre(0, 1));
     EXPECT_THAT(parseIntegersPadded("4,", ',', 3), ElementsAre(4, 0, 0));
     EXPECT_EQ(terminateIntegers(std::vector{1, -99}, ','), "1,-99,");
 }

@@ -35,6 +35,17 @@ TEST_F(Tools, PausingReachesTheWholeSubtree) {
     EXPECT_EQ(ticks, 2);
 }
 
+TEST_F(Tools, HidingAndSeekingGoDepthFirstAndHidingOnlyOnStage) {
+    Sprite* root = vkt_CreateSprite("blue.png");
+    Sprite* deep = addSprite(root->add(make<Node>()), "red.png", {});
+    addSprite(root, "red.png", {});
+    EXPECT_EQ(seekNodeByName(root, "red.png"), deep);
+    operateVisible(root, OperateFlag::Hide);
+    EXPECT_TRUE(deep->visible());
+    operateVisible(scene()->add(root), OperateFlag::Hide);
+    EXPECT_FALSE(deep->visible());
+}
+
 TEST_F(Tools, EffectsGetTheirSuffixAndObeyTheSwitch) {
     vkt_PlayEffect("music/paomo");
     vkt_PlayEffect("music/sjhz.mp3");
@@ -63,6 +74,31 @@ TEST_F(Tools, ANumberedAnimationStartsAfterItsStartAndIsBuiltOnce) {
     EXPECT_EQ(bird->picture(), "bird2.png");
     step(30);
     EXPECT_EQ(bird->picture(), "bird4.png");
+}
+
+TEST_F(Tools, ASheetsAnimationStopsAtAGapAndALooseOneSkipsIt) {
+    std::string entries;
+    for (const int number : {1, 2, 4})
+        entries += format("<key>leaf%d.png</key><dict><key>width</key><integer>4</integer>"
+                          "<key>height</key><integer>4</integer></dict>",
+                          number);
+    writeAsset("leaves.plist", "<plist><dict><key>frames</key><dict>" + entries + "</dict></dict></plist>");
+    Sprite* leaf = scene()->add(make<Sprite>());
+    leaf->run(vkt_CreateAniFromPlist("leaves.plist", "blue.png", "leaf", 0.1f));
+    step(60);
+    EXPECT_EQ(leaf->picture(), "leaf2.png");
+    EXPECT_EQ(createAnimation("leaf", 4, 1, 0.1f, "falling", false).frames.size(), 3);
+    EXPECT_EQ(createAnimation("leaf", 1, 1, 0.1f, "falling", false).frames.size(), 3);
+}
+
+TEST_F(Tools, AFlipSpriteJoinsAPictureToItsMirrorImage) {
+    Image halves(40, 20, kRed);
+    for (int row = 0; row < halves.height; ++row)
+        std::fill_n(&halves.at(0, row), 20, kBlue);
+    ASSERT_TRUE(halves.savePng(assetPath("halves.png")));
+    addCentered(scene(), vkt_CreateFlipSprite("halves.png", true));
+    EXPECT_THAT((std::array{pixel(70, 100), pixel(90, 100), pixel(110, 100), pixel(130, 100)}),
+                ElementsAre(kBlue, kRed, kRed, kBlue));
 }
 
 TEST_F(Tools, TheFlashLasts24FramesAndOnlyTheNewestCallsBack) {

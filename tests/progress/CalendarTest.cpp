@@ -51,6 +51,35 @@ TEST_F(Calendar, TheFreeSpinComesBackAfterADay) {
     EXPECT_TRUE(progress().canTurnTableFree());
 }
 
+TEST_F(Calendar, TheVideoAndRewardTimersRunOutBeforeTheyStartAgain) {
+    setClock("2025-06-01T08:00:00");
+    progress().updatePlayVedioAdTime();
+    progress().loginReward();
+    const int rewardTime = store().getInt("refrenchRewardTime");
+    setClock("2025-06-01T08:30:00");
+    EXPECT_FALSE(progress().canPlayVedio());
+    progress().loginReward();
+    EXPECT_EQ(store().getInt("refrenchRewardTime"), rewardTime);
+
+    setClock("2025-06-02T08:00:00");
+    EXPECT_TRUE(progress().canPlayVedio());
+    progress().loginReward();
+    EXPECT_EQ(store().getInt("refrenchRewardTime"), rewardTime + 24 * 60 * 60);
+}
+
+TEST_F(Calendar, PropsAndBestScoresHaveAFloor) {
+    progress().setCurExpPropNum(-2);
+    progress().setCurCoinPropNum(5);
+    EXPECT_EQ(store().getInt("curExpPropNum", -1), 0);
+    EXPECT_FALSE(progress().isPropUnLocked(1));
+    EXPECT_EQ(progress().getPropNum(2), 5);
+
+    for (const int score : {20, 50, 30}) {
+        progress().setLittleGameBestScore(1, score);
+    }
+    EXPECT_EQ(store().getInt("bestScore_1"), 50);
+}
+
 TEST_F(Calendar, TheFifthCustomerBringsTheRatingPromptUntilThePlayerHasRated) {
     for (int customer = 1; customer <= 4; ++customer) {
         progress().countFinishedCustomer();

@@ -52,7 +52,19 @@ TEST_F(Tubes, ADamagedCountLosesNoNewTube) {
     progress().setCreateSg(-4);
     EXPECT_EQ(appendTube({3, 3, 9, 0}), 1);
     progress().setCreateSg(INT_MAX);
-    EXPECT_EQ(tidyTubes(), 1);
+    const int slot = appendTube({7, 7, 10, 0});
+    EXPECT_EQ(slot, tubeCount());
+    EXPECT_EQ(tidyTubes(), 2);
+    EXPECT_EQ(readTube(2).madeUnits, 7);
+}
+
+TEST_F(Tubes, TheColourBookHasASelectorOfItsOwn) {
+    progress().setCreateSg(2);
+    progress().setCreateSgTj(4);
+    progress().setSgNumTj(1);
+    EXPECT_EQ(store().getInt("sgNumTj4"), 1);
+    progress().setCreateSgTj(2);
+    EXPECT_EQ(progress().getSgNumTj(), 0);
 }
 
 } // namespace
