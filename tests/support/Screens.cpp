@@ -5,6 +5,7 @@
 #include "Classes/popups/CShengJi2.h"
 #include "Classes/popups/CShowTargetDlg.h"
 #include "Classes/progress/CGlobalData.h"
+#include "Classes/salon/CGameScene.h"
 #include "Classes/shop/AddGoldDialog.h"
 #include "Classes/shop/AddGoldRukouDialog.h"
 #include "Classes/shop/AddSgDialog.h"
@@ -36,6 +37,11 @@ void showDialog() {
     make<Dialog>()->show();
 }
 
+void openSalonWithRequests() {
+    openSalonInMode(true, false);
+    CGlobalData::getInstance().m_gameScene->createDaoju();
+}
+
 struct Screen {
     std::string_view name;
     void (*open)();
@@ -58,6 +64,8 @@ constexpr Screen kScreens[] = {
     {"salon", [] { openSalonInMode(false, false); }},
     {"salon-free", [] { openSalonInMode(true, false); }},
     {"salon-restyle", [] { openSalonInMode(true, true); }},
+    {"salon-requests", openSalonWithRequests},
+    {"salon-loading", openSalonThroughLoading},
 
     {"needed-level", [] { showNeededLevel(NeedLevelIconType::Color, 5, 11); }},
     {"unlock", [] { showUnlock(UnlockType::Accessory, 1); }},
