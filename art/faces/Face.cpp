@@ -61,7 +61,7 @@ constexpr std::array<Features, kCustomerCount> kCustomers{{
      .mouthWidth = 1.08,
      .lipFullness = 0.85,
      .freckles = true},
-    {.skin = rgb(0xEDBD94),
+    {.skin = rgb(0xF3C9A3),
      .iris = rgb(0x24A5A8),
      .lips = rgb(0xE05A74),
      .brows = rgb(0x50302A),

@@ -1,6 +1,7 @@
 // The home menu's own dialogs: settings, rating, the update gift and the gift calendar.
 #include "art/shop/Boards.h"
 #include "art/shop/Treasure.h"
+#include "art/wardrobe/Wardrobe.h"
 
 namespace art {
 namespace {
@@ -102,9 +103,7 @@ void drawCalendarBoard(Canvas& c) {
     label(c, {"A piece of the outfit every day!", "每天登录，集齐新人套装！"}, {90, 210, 500, 32});
     const Vec middle{494, 560};
     c.clip(rect(paper, 40), [&] { sunburst(c, middle, 260, kGold, 16); });
-    giftBox(c, {494, 740}, 104, kLilac, kGold);
-    giftBox(c, {490, 596}, 78, kSky, kRose);
-    giftBox(c, {498, 484}, 58, kMint, kViolet);
+    c.at({496, 580}, 0.6, [&] { drawOutfit(c, {Theme::Fairy}); });
     giftBox(c, {330, 812}, 44, kRose, kLemon);
     glitter(c, {380, 260, 230, 420}, 14, 18, 5);
 }

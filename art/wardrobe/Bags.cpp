@@ -137,7 +137,7 @@ WardrobePiece onTheArm(Theme theme, Bag bag) {
 WardrobePiece acrossTheBody(Theme theme, Bag bag) {
     const auto worn = [=](Canvas& c, const Colorway& colors) {
         const Path strap = "M-36 -172 C-24 -120 20 -50 52 14";
-        band(c, "M46 -70 Q72 -30 90 12", 3.5, colors.accent.darker(0.15));
+        band(c, "M43 -62 Q70 -34 90 12", 3.5, colors.accent.darker(0.15));
         c.shadow(taper(strap, 5, 5, 5), 2);
         band(c, strap, 5, colors.accent);
         stitches(c, strap, colors.trim);

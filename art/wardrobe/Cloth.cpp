@@ -14,13 +14,16 @@ int countAlong(const Path& path, double spacing) {
 }
 
 /// The motif, repeated in staggered rows. Odd rows may have a motif of their own.
-Path repeated(Box area, Vec spacing, const Path& even, const Path& odd) {
+Path repeated(Box area, Vec spacing, const Path& even, const Path& odd, const Drape& drape) {
     Path all;
     const auto cell = [](double position, double size) { return static_cast<int>(std::floor(position / size)); };
-    for (int row = cell(area.y, spacing.y) - 2; row <= cell(area.bottom(), spacing.y) + 1; ++row)
-        for (int column = cell(area.x, spacing.x); column <= cell(area.right(), spacing.x) + 1; ++column)
-            all += row % 2 == 0 ? even.moved(column * spacing.x, row * spacing.y)
-                                : odd.moved((column + 0.5) * spacing.x, row * spacing.y);
+    for (int row = cell(area.y, spacing.y) - 2; row <= cell(area.bottom(), spacing.y) + 1; ++row) {
+        for (int column = cell(area.x, spacing.x); column <= cell(area.right(), spacing.x) + 1; ++column) {
+            const bool staggered = row % 2 != 0;
+            const Vec place{(column + (staggered ? 0.5 : 0)) * spacing.x, row * spacing.y};
+            all += (staggered ? odd : even).moved(drape ? drape(place) : place);
+        }
+    }
     return all;
 }
 
@@ -48,7 +51,7 @@ void print(Canvas& c, Box area, const Fabric& fabric, const Drape& drape) {
     const double size = fabric.repeat;
     const auto ink = [&](const Path& flat, Color color) { c.fill(drape ? flat.mapped(drape) : flat, color); };
     const auto strew = [&](const Path& even, const Path& odd, Color color) {
-        ink(repeated(area, {size, size * 0.62}, even, odd), color);
+        c.fill(repeated(area, {size, size * 0.62}, even, odd, drape), color);
     };
     const Path speck = circle({}, size * 0.055);
     switch (fabric.print) {
@@ -101,11 +104,13 @@ void print(Canvas& c, Box area, const Fabric& fabric, const Drape& drape) {
 Color foldOf(Color color) {
     // Pale cloth would shade to grey without a little more colour.
     const double paleness = smoothstep(0.78, 0.95, std::min({color.r, color.g, color.b}));
-    return color.mix(color.b >= color.r ? kLilac : kCoral, 0.3 * paleness).darker(0.26 - 0.1 * paleness);
+    const Color tinted = color.mix(color.b >= color.r ? kLilac : kCoral, 0.26 * paleness);
+    const Color doubled{tinted.r * tinted.r, tinted.g * tinted.g, tinted.b * tinted.b};
+    return tinted.mix(doubled, 0.5).darker(0.17 - 0.08 * paleness);
 }
 
 Color seamOf(Color color) {
-    return foldOf(color).darker(0.2);
+    return foldOf(color).darker(0.24);
 }
 
 void cloth(Canvas& c, const Path& shape, const Fabric& fabric, const Drape& drape) {
@@ -131,7 +136,7 @@ void stitches(Canvas& c, const Path& seam, Color thread) {
 }
 
 void frill(Canvas& c, const Path& edge, double depth, Color color) {
-    const int gathers = countAlong(edge, std::max(7.0, depth * 0.7));
+    const int gathers = countAlong(edge, std::clamp(depth * 0.7, 7.0, 17.0));
     const std::vector<Vec> seam = edge.points(gathers + 1);
     const auto outwards = [&](size_t i) {
         const size_t reach = 2;

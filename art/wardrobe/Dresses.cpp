@@ -7,20 +7,19 @@ namespace art {
 namespace {
 
 void sweetheartDress(Canvas& c, const Colorway& colors) {
-    const Skirt cut{.hem = 148, .width = 128, .bell = 0.62, .folds = 7};
+    const Skirt cut{.hem = 144, .width = 136, .bell = 0.66, .folds = 8};
     const Fabric spotted{colors.main, Print::Hearts, colors.trim, 27};
-    c.bothSides(0, [&] { cloth(c, "M-34 -52 C-56 -84 -80 -78 -74 -52 C-72 -30 -52 -36 -34 -46 z", {colors.accent}); });
     frill(c, cut.round(1.07), 22, colors.main.lighter(0.6));
     frill(c, cut.round(0.98), 25, colors.trim);
     skirt(c, cut, spotted);
     lace(c, cut.round(0.9, -0.97, 0.97), 4.2, colors.trim);
     band(c, cut.round(0.88, -0.98, 0.98), 4.5, colors.accent);
-    for (const int fold : {1, 3, 4, 6})
-        bow(c, cut.at(cut.valley(fold), 0.89), 13, colors.accent);
+    for (const int fold : {1, 3, 5, 7})
+        bow(c, cut.at(cut.valley(fold), 0.89), 16, colors.accent);
     bodice(c, Neck::Round, {colors.main, Print::Dots, colors.trim, 13});
     const Path bib = "M-27 -168 C-29 -120 -20 -88 0 -88 C20 -88 29 -120 27 -168";
     frill(c, bib, 9, colors.trim);
-    cloth(c, Path(bib).join("M22 -172 Q0 -154 -22 -172 z"), {colors.trim});
+    cloth(c, Path(bib).join("M22 -172 Q0 -154 -22 -172").close(), {colors.trim});
     for (const double y : {-130, -116, -102})
         heart(c, {0, y}, 5, colors.accent);
     puffSleeves(c, {colors.main, Print::Dots, colors.trim, 13}, colors.trim);
@@ -37,8 +36,7 @@ void icing(Canvas& c, const Skirt& cut, Color color) {
         const double across = 0.94 * (2.0 * i / count - 1);
         drips += taper(cut.along(across, 0.8, 1.08 + 0.13 * std::sin(i * 2.3)), 19, 16, 15);
     }
-    const Path shape =
-        cut.round(0).join(cut.along(1)).join(cut.round(1).reversed()).join(cut.along(-1).reversed()).close() + drips;
+    const Path shape = cut.outline() + drips;
     c.shadow(shape, 4);
     c.glossy(shape, color, {.outline = 1.1, .shine = 0.4, .depth = 5});
     Random random(5);
@@ -103,10 +101,12 @@ void winterCoat(Canvas& c, const Colorway& colors) {
     buttons(c, "M12 -90 V-70", 2, 4.2, kGold);
     sash(c, colors.accent, 12);
     gem(c, heartShape({0, -47}, 9), colors.main);
-    const Skirt cape{
-        .hem = -116, .width = 86, .bell = 0.95, .folds = 5, .ripple = 3, .dip = 6, .top = -180, .waist = 22};
-    skirt(c, cape, {colors.main});
-    fur(c, cape.round(1), 16, colors.trim);
+    cloth(c, Path("M0 -182 H20 C36 -172 56 -174 66 -162 Q82 -140 88 -114 Q40 -104 0 -106").symmetric(),
+          {colors.main, Print::Snow, colors.trim, 26});
+    c.bothSides(0, [&] {
+        creases(c, {"M-60 -112 Q-56 -140 -44 -160", "M-32 -108 Q-30 -134 -24 -154"}, colors.main, 3);
+    });
+    fur(c, "M-85 -115 Q0 -96 85 -115", 16, colors.trim);
     c.bothSides(0, [&] {
         band(c, "M0 -160 Q-12 -150 -14 -134", 1.6, colors.accent);
         pompom(c, {-14, -132}, 8, colors.trim);
@@ -128,11 +128,16 @@ void fairyDress(Canvas& c, const Colorway& colors) {
     petalSkirt(c, {.hem = 0, .width = 82, .folds = 6, .ripple = 0, .dip = 22}, {colors.accent});
     bodice(c, Neck::Sweetheart, {colors.main, Print::Sequins, kWhite, 15});
     c.bothSides(0, [&] {
-        cloth(c, leafShape({-2, -48}, {-40, -136}, 34), {.color = colors.main.lighter(0.6), .lower = colors.main});
         for (const Vec tip : {Vec{-80, -122}, {-92, -146}, {-84, -174}})
             cloth(c, leafShape({-40, -160}, tip, 24), {.color = colors.trim, .lower = colors.main.lighter(0.4)});
     });
-    cloth(c, leafShape({0, -46}, {0, -128}, 28), {.color = kLinen, .lower = colors.trim});
+    c.bothSides(0, [&] {
+        const Path vine = "M4 -54 C-10 -70 -34 -84 -32 -110 C-30 -126 -12 -122 -16 -110 Q-20 -104 -24 -110";
+        c.rod(vine, kGold, 1.8, 0.6);
+        for (const Vec stalk : {Vec{-12, -70}, {-26, -87}})
+            cloth(c, leafShape(stalk, stalk + Vec{-17, -1}, 9), {colors.accent});
+    });
+    flutterer(c, {0, -94}, 14, 0, colors.trim, colors.accent);
     beads(c, neckline(Neck::Sweetheart), 2.6);
     gem(c, heartShape({0, -134}, 8), colors.accent);
     for (const double x : {-36, 36, -19, 19, 0})
@@ -149,7 +154,7 @@ void tutu(Canvas& c, const Colorway& colors) {
                         .folds = 19 - 2 * layer,
                         .ripple = 8,
                         .dip = 30};
-        const Color tint = colors.main.lighter(0.17 * layer);
+        const Color tint = colors.main.lighter(0.12 * layer);
         frill(c, net.round(0.94), 17, tint.lighter(0.35));
         skirt(c, net, {tint, layer == 3 ? Print::Sequins : Print::Plain, kWhite, 15});
     }

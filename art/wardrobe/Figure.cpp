@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kDarkCustomer = 4;
 /// Between the skins of all the other customers, who share it.
-constexpr Color kSharedSkin = rgb(0xFCDAC0);
+constexpr Color kSharedSkin = rgb(0xFBD7BB);
 constexpr double kSkinLine = 1.1;
 
 // A hand is drawn from its wrist along the x axis, with its thumb towards negative y.
@@ -50,7 +50,7 @@ void drawLegDetails(Canvas& c, const Features& skin) {
     c.soft(ellipse({-27, 230}, 10, 12), skin.lips.alpha(0.2), 5);
     c.fill(taper("M-34 238 Q-27 246 -20 239", 0, 1.4, 0), lineOf(skin).alpha(0.35));
     c.soft(taper("M-36 90 Q-35 150 -30 205", 2, 11, 2) + taper("M-31 258 Q-32 300 -26 360", 2, 8, 1),
-           skin.skin.lighter(0.5).alpha(0.5), 3.5);
+           skin.skin.mix(kPeach, 0.3).lighter(0.25).alpha(0.4), 3.5);
     for (const Vec gap : {Vec{-30, 436}, {-37, 436}, {-43, 434}, {-48, 430}})
         c.fill(taper(line(gap, gap + Vec{3, -8}), 1.2, 1, 0), lineOf(skin).alpha(0.7));
     c.fill(ellipse({-25, 432}, 2.6, 2.2), kPink.mix(skin.skin, 0.25));
@@ -79,7 +79,11 @@ Vec Arm::grip() const {
 }
 
 Path Arm::shape(double ease) const {
+    const Path bend = Path()
+                          .moveTo(lerp(elbow, shoulder, 0.4))
+                          .quadTo(lerp(elbow, lerp(shoulder, wrist, 0.5), 0.06), lerp(elbow, wrist, 0.4));
     return taper(line(shoulder, elbow), 29 + ease, 26 + ease, 21 + ease) +
+           taper(bend, 24 + ease, 22 + ease, 20 + ease) +
            taper(line(elbow, wrist), 21 + ease, 20.5 + ease, 13.5 + ease);
 }
 

@@ -54,32 +54,39 @@ void mermaidGown(Canvas& c, const Colorway& colors) {
 }
 
 void ballGown(Canvas& c, const Colorway& colors) {
-    const Skirt cut{.hem = 352, .width = 196, .bell = 0.72, .folds = 10, .dip = 14};
+    const Skirt cut{.hem = 352, .width = 198, .bell = 0.66, .folds = 10, .dip = 14};
     frill(c, cut.round(0.98), 32, colors.trim);
     skirt(c, cut, {colors.main, Print::Sequins, kWhite, 34});
     lace(c, cut.round(0.99), 5, kLinen);
-    for (int tier = 0; tier < 5; ++tier) {
-        const Skirt ruffle{.hem = cut.hem, .width = cut.width, .bell = cut.bell, .ripple = 0, .dip = 30};
-        frill(c, ruffle.round(0.88 - 0.1 * tier, -0.26, 0.26), 50, colors.trim.lighter(tier % 2 == 0 ? 0 : 0.5));
-    }
-    c.bothSides(0, [&] { beads(c, cut.along(-0.29, 0.4), 3.4); });
-    const Skirt swags{.hem = 128, .width = 166, .bell = 0.72, .folds = 4, .ripple = 44, .dip = 10};
-    frill(c, swags.round(0.97), 20, kLinen);
-    skirt(c, swags, {colors.main.lighter(0.35)});
+    const Skirt front{.hem = 356, .width = 96, .bell = 0.1, .ripple = 0, .top = 20, .waist = 14};
+    for (int tier = 0; tier < 7; ++tier)
+        frill(c, front.round(0.9 - 0.115 * tier, -0.8, 0.8), 50, tier % 2 == 0 ? colors.trim : kLinen);
+    c.bothSides(0, [&] {
+        band(c, front.along(-1), 9, kGold);
+        beads(c, front.along(-1), 3.4);
+    });
+    const Color satin = colors.main.mix(colors.accent, 0.14);
+    const Skirt swags{.hem = 96, .width = 156, .bell = 0.6, .folds = 4, .ripple = 46, .dip = 10};
+    frill(c, swags.round(0.97, -0.96, 0.96), 22, kLinen);
+    skirt(c, swags, {satin, Print::Sequins, kWhite, 22});
     for (int swag = 0; swag < swags.folds; ++swag)
-        for (const double down : {0.62, 0.76, 0.89})
-            creases(c, {swags.round(down, swags.valley(swag + 0.04), swags.valley(swag + 0.96))},
-                    colors.main.lighter(0.2), 3.5);
+        for (const double down : {0.7, 0.85})
+            creases(c, {swags.round(down, swags.valley(swag + 0.04), swags.valley(swag + 0.96))}, satin, 3.5);
+    beads(c, swags.round(0.99, -0.9, 0.9), 3, kGold);
     for (int fold = 0; fold <= swags.folds; ++fold)
-        rosette(c, swags.at(swags.valley(fold) * 0.98, 1.02), 15, colors.accent);
-    mitts(c, kLinen);
+        rosette(c, swags.at(swags.valley(fold) * 0.94, 1), 16, colors.accent);
     bodice(c, Neck::Scoop, {colors.main});
     cloth(c, Path("M0 -140 H24 L12 -50 L0 -30").symmetric(), {colors.trim, Print::Argyle, kWhite, 12});
-    c.bothSides(0, [&] { beads(c, "M-40 -48 Q-16 -44 0 -28", 3); });
-    puffSleeves(c, {colors.main.lighter(0.35)}, kLinen, 1.18);
+    c.bothSides(0, [&] { beads(c, "M-40 -48 Q-16 -44 0 -28", 3, kGold); });
+    puffSleeves(c, {satin}, kLinen, 1.18);
     frill(c, "M-40 -168 C-30 -138 30 -138 40 -168", 19, kLinen);
     beads(c, neckline(Neck::Scoop), 2.6, kGold);
     rosette(c, {0, -136}, 12, colors.accent);
+}
+
+void ballGownWithGloves(Canvas& c, const Colorway& colors) {
+    ballGown(c, colors);
+    mitts(c, kLinen);
     necklace(c, colors.accent);
 }
 
@@ -118,7 +125,9 @@ void blossomRobe(Canvas& c, const Colorway& colors) {
     band(c, over.round(1), 4, kGold);
     for (const Arm& arm : kArms)
         wideSleeve(c, arm, colors);
-    bodice(c, Neck::Round, {colors.trim, Print::Blossoms, colors.main, 30});
+    c.clip(rect({-60, -190, 120, 114}), [&] {
+        bodice(c, Neck::Round, {colors.trim, Print::Blossoms, colors.main, 30});
+    });
     band(c, "M-22 -175 Q-14 -150 8 -134", 9, colors.main);
     band(c, "M22 -175 Q10 -132 -34 -100", 9, colors.main);
     stitches(c, "M22 -175 Q10 -132 -34 -100", kLemon);
@@ -133,10 +142,11 @@ void blossomRobe(Canvas& c, const Colorway& colors) {
 }
 
 void starlightGown(Canvas& c, const Colorway& colors) {
-    c.layer({.opacity = 0.62}, [&] {
+    const Color sheer = colors.main.mix(colors.trim, 0.45).lighter(0.25);
+    c.layer({.opacity = 0.72}, [&] {
         skirt(c, {.hem = 376, .width = 204, .bell = 0.25, .folds = 12, .dip = 0, .top = -160, .waist = 58},
-              {colors.main.lighter(0.5), Print::Sequins, kWhite, 22, colors.trim.lighter(0.4)});
-        c.erase(legShape().paired() + rect({-56, -170, 112, 130}));
+              {sheer, Print::Sequins, kWhite, 22, colors.trim.lighter(0.4)});
+        c.erase(legShape().paired());
         for (const Arm& arm : kArms)
             c.erase(arm.shape() + arm.hand());
     });
@@ -148,10 +158,10 @@ void starlightGown(Canvas& c, const Colorway& colors) {
         c.dashed(cut.along(across, 0, length), colors.accent, 2.6, 0, 4.5);
         star(c, cut.at(across, length), 11, colors.accent);
     }
-    longSleeves(c, {colors.main.lighter(0.35), Print::Sequins, kWhite, 13}, 3);
+    longSleeves(c, {sheer, Print::Sequins, kWhite, 13}, 3);
     for (const Arm& arm : kArms)
         frill(c, cuffLine(arm, 9, 0.88), 14, colors.trim.lighter(0.4));
-    bodice(c, Neck::High, {colors.main.lighter(0.5), Print::Sequins, kWhite, 11});
+    bodice(c, Neck::High, {sheer, Print::Sequins, kWhite, 11});
     const Path corset = Path("M0 -130 C14 -150 40 -146 51 -124 C50 -94 40 -72 41 -48 Q18 -44 0 -26").symmetric();
     cloth(c, corset, {colors.main, Print::Sequins, colors.accent, 15});
     c.stroke(corset, colors.accent, 2.2);
@@ -166,15 +176,18 @@ void fiestaGown(Canvas& c, const Colorway& colors) {
     const std::array tints{colors.main, colors.accent, colors.main, colors.trim, colors.main};
     for (size_t tier = 0; tier < tints.size(); ++tier) {
         const auto rise = static_cast<double>(tier);
-        const Skirt cut{.hem = 344 - 60 * rise,
-                        .width = 184 - 23 * rise,
-                        .bell = 0.15,
-                        .folds = 13 - static_cast<int>(tier),
-                        .ripple = 14,
-                        .dip = 0,
-                        .slant = -30};
-        skirt(c, cut, {tints.at(tier), tier % 2 == 0 ? Print::Dots : Print::Plain, colors.trim, 22});
-        band(c, cut.round(1), 4, tier % 2 == 0 ? colors.trim : colors.main);
+        const bool uppermost = tier + 1 == tints.size();
+        const Skirt cut{.hem = 356 - 68 * rise,
+                        .width = 190 - 24 * rise,
+                        .bell = 0.35,
+                        .folds = 15 - 2 * static_cast<int>(tier),
+                        .ripple = 15,
+                        .dip = 10,
+                        .slant = -14,
+                        .top = uppermost ? -50 : 230 - 68 * rise,
+                        .waist = uppermost ? 39 : 116 - 20 * rise};
+        skirt(c, cut, {tints.at(tier), tier % 2 == 0 ? Print::Dots : Print::Plain, colors.trim, 24});
+        lace(c, cut.round(1), 3.6, tier % 2 == 0 ? colors.trim : colors.main);
     }
     bodice(c, Neck::Scoop, {colors.main, Print::Dots, colors.trim, 15});
     frill(c, "M-68 -150 C-40 -124 40 -124 68 -150", 30, colors.accent);
@@ -190,8 +203,19 @@ void fiestaGown(Canvas& c, const Colorway& colors) {
 } // namespace
 
 Rail gowns() {
-    return {{Theme::Butterfly, butterflyGown}, {Theme::Mermaid, mermaidGown},     {Theme::RoseBall, ballGown},
-            {Theme::Blossom, blossomRobe},     {Theme::Starlight, starlightGown}, {Theme::Fiesta, fiestaGown}};
+    Rail rail{{Theme::Butterfly, butterflyGown},
+              {Theme::Mermaid, mermaidGown},
+              {Theme::RoseBall, ballGownWithGloves, ballGown},
+              {Theme::Blossom, blossomRobe},
+              {Theme::Starlight, starlightGown},
+              {Theme::Fiesta, fiestaGown}};
+    // At its true length a gown would be a sliver in a square icon.
+    for (WardrobePiece& gown : rail) {
+        gown.shown = [tall = gown.shown](Canvas& c, const Colorway& colors) {
+            c.stretched({}, 1, 0.76, [&] { tall(c, colors); });
+        };
+    }
+    return rail;
 }
 
 } // namespace art

@@ -10,6 +10,8 @@
 namespace art {
 namespace {
 
+constexpr const char* kTowerPlait = "M172 350 C180 480 120 620 140 800 Q156 960 130 1130";
+
 struct Hairstyle {
     Dye dye;
     Hair (*back)();
@@ -21,8 +23,27 @@ Hair operator+(Hair hair, const Hair& more) {
     return hair += more;
 }
 
-Hair fringe(Texture texture) {
-    return parted(piece(Tier::Top, {0, texture}));
+Hair wispyFringe() {
+    return parted(piece(Tier::Top, {0}));
+}
+
+Hair bluntFringe() {
+    return parted(fall({.inner = "M8 44 C4 90 3 160 3 260",
+                        .outer = "M6 36 C-76 6 -156 100 -158 280",
+                        .locks = 5,
+                        .texture = Texture::Flat,
+                        .hem = 206,
+                        .hemRise = -30,
+                        .innerLight = 8,
+                        .outerLight = 4}));
+}
+
+/// The left side's hair, drawn down into a plait below the ear.
+Hair intoPlait() {
+    return fall({.inner = "M2 104 C-60 92 -134 150 -138 262 Q-136 330 -138 392",
+                 .outer = "M2 22 C-84 -10 -196 84 -204 240 Q-212 330 -196 392",
+                 .tied = true,
+                 .outerLight = 4});
 }
 
 /// Loose hair behind the back, down to `hem`.
@@ -54,8 +75,8 @@ Hair sideLocks(Texture texture, double hem) {
 }
 
 Hair nape() {
-    return parted(fall({.inner = "M10 90 C10 200 0 330 -30 400",
-                        .outer = "M10 20 C-90 -10 -186 80 -180 230 C-176 330 -140 392 -64 410",
+    return parted(fall({.inner = "M10 90 C10 200 0 300 -30 350",
+                        .outer = "M10 20 C-90 -10 -186 80 -180 230 C-176 290 -140 330 -64 350",
                         .tied = true,
                         .innerLight = -60,
                         .outerLight = -18}));
@@ -68,8 +89,8 @@ Hair tuft(Vec tie, double size) {
 }
 
 Hair longBunches() {
-    return nape() + paired(fall({.inner = "M-130 100 C-190 70 -206 160 -200 280 C-196 480 -190 700 -230 960",
-                                 .outer = "M-112 60 C-190 -60 -330 40 -330 260 C-330 480 -370 700 -330 940",
+    return nape() + paired(fall({.inner = "M-130 100 C-170 80 -176 160 -176 280 C-176 480 -170 700 -200 960",
+                                 .outer = "M-112 60 C-180 -50 -300 40 -300 260 C-300 480 -330 700 -296 940",
                                  .locks = 6,
                                  .texture = Texture::Wavy,
                                  .looseFrom = 300,
@@ -94,14 +115,12 @@ Hair bobSides() {
 }
 
 Hair twinPlaits() {
-    const Vec tie{-150, 800};
-    return paired(tuft(tie, 1) + plait("M-160 270 C-190 420 -130 560 -150 800", 92, 58)) + sleekCap() +
-           fringe(Texture::Natural);
+    return paired(tuft({-170, 790}, 1) + plait("M-166 330 C-170 480 -160 600 -170 790", 80, 56)) + parted(intoPlait()) +
+           wispyFringe();
 }
 
 Hair towerPlait() {
-    const Vec tie{130, 1130};
-    return tuft(tie, 1.2) + plait("M150 250 C210 420 110 600 140 800 Q156 960 130 1130", 124, 70) + sideSweptCap();
+    return tuft({130, 1130}, 1.2) + plait(kTowerPlait, 100, 70) + mirrored(intoPlait()) + sideSweptCap();
 }
 
 Hair sweepingPonytail() {
@@ -130,10 +149,10 @@ Hair puff(Vec center, double radius) {
 }
 
 Hair corkscrews() {
-    Hair hair = nape();
-    for (const Vec end : {Vec{-110, 700}, {-270, 660}, {-196, 760}})
+    Hair hair = lightened(mane(Texture::Wavy, 640, 250), -14);
+    for (const Vec end : {Vec{-110, 760}, {-286, 700}, {-206, 800}})
         hair += paired(
-            ringlet(Path().moveTo({end.x * 0.55, 110}).quadTo({end.x * 1.05, 240}, end), 100, end.x < -150 ? 0 : -26));
+            ringlet(Path().moveTo({end.x * 0.62, 190}).quadTo({end.x * 0.95, 330}, end), 78, end.x < -150 ? 6 : -20));
     return hair;
 }
 
@@ -159,11 +178,11 @@ void heartSlide(Canvas& c) {
 }
 
 void bowsOnPlaits(Canvas& c) {
-    c.bothSides(0, [&] { satinBow(c, {-150, 800}, 56, kMint); });
+    c.bothSides(0, [&] { satinBow(c, {-170, 790}, 56, kMint); });
 }
 
 void flowersInPlait(Canvas& c) {
-    const std::vector<Vec> places = Path("M150 200 C210 420 110 600 140 800 Q156 960 130 1130").points(8);
+    const std::vector<Vec> places = Path(kTowerPlait).points(7);
     for (size_t i = 0; i < places.size(); ++i)
         flower(c, places[i] + Vec{i % 2 == 0 ? 16 : -14, 0}, i % 2 == 0 ? 34 : 26, i % 2 == 0 ? kPink : kLavender);
 }
@@ -192,7 +211,7 @@ void pearlRope(Canvas& c) {
 }
 
 void sideRoses(Canvas& c) {
-    c.bothSides(0, [&] { rosette(c, {-160, 150}, 34, kCherry); });
+    c.bothSides(0, [&] { rosette(c, {-166, 150}, 36, kCream); });
 }
 
 void shellSlide(Canvas& c) {
@@ -207,11 +226,11 @@ void daisySlides(Canvas& c) {
 
 constexpr std::array<Hairstyle, kHairstyleCount> kHairstyles{{
     {{rgb(0xF2B552)},
-     [] { return mane(Texture::Wavy, 930, 320); },
-     [] { return sideLocks(Texture::Wavy, 680) + curtains(); },
+     [] { return mane(Texture::Wavy, 930, 280); },
+     [] { return sideLocks(Texture::Wavy, 620) + curtains(); },
      daisySlides},
-    {{rgb(0xF78FC4), rgb(0xF06AA8)}, longBunches, [] { return sleekCap() + fringe(Texture::Natural); }, bowsOnBunches},
-    {{rgb(0x96603C)}, bob, [] { return bobSides() + fringe(Texture::Flat); }, heartSlide},
+    {{rgb(0xF78FC4), rgb(0xF06AA8)}, longBunches, [] { return sleekCap() + wispyFringe(); }, bowsOnBunches},
+    {{rgb(0x96603C)}, bob, [] { return bobSides() + bluntFringe(); }, heartSlide},
     {{rgb(0xD9733A)}, nape, twinPlaits, bowsOnPlaits},
     {{rgb(0x6CC0F0), rgb(0x9A78F0)}, sweepingPonytail, [] { return sleekCap() + sweptFringe(); }, starTie},
     {{rgb(0x5E3E30)},
@@ -220,12 +239,12 @@ constexpr std::array<Hairstyle, kHairstyleCount> kHairstyles{{
      },
      sleekCap,
      beadedPuffs},
-    {{rgb(0x433A52)}, bunsAndRibbons, [] { return sleekCap() + fringe(Texture::Flat); }, blossomPins},
+    {{rgb(0x433A52)}, bunsAndRibbons, [] { return sleekCap() + bluntFringe(); }, blossomPins},
     {{rgb(0xA85C3C)},
      chignon,
      [] { return paired(ringlet("M-156 240 Q-172 380 -156 560", 44)) + sleekCap() + curtains(); },
      pearlRope},
-    {{rgb(0xEFC880), rgb(0xE8B060)}, corkscrews, [] { return sleekCap() + fringe(Texture::Wavy); }, sideRoses},
+    {{rgb(0xD0485A)}, corkscrews, [] { return sideLocks(Texture::Curly, 600) + mirrored(sweptFringe()); }, sideRoses},
     {{rgb(0xF0C45C)}, nape, towerPlait, flowersInPlait},
     {{rgb(0xB884F0), rgb(0x3CC4C0)},
      [] { return mane(Texture::Wavy, 1200, 380); },

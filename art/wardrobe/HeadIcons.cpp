@@ -17,7 +17,7 @@ void closeUp(Canvas& c, Box area, const Painter& painter) {
 }
 
 void drawHairstyleIcon(Canvas& c, int style) {
-    closeUp(c, Box::around({0, -268}, 300, 300), [=](Canvas& large) {
+    closeUp(c, Box::around({0, -284}, 284, 284), [=](Canvas& large) {
         drawBackHair(large, style);
         drawModelHead(large, 1);
         drawFrontHair(large, style);
@@ -34,13 +34,11 @@ void drawFaceIcon(Canvas& c, int customer) {
     constexpr std::array kHair{rgb(0xF2AE4B), rgb(0xB08AF0), rgb(0x433A48),
                                rgb(0x5E3E30), rgb(0xD9733A), rgb(0x8A5638)};
     const Girl girl{.customer = customer,
-                    .back = {1},
-                    .side = {1},
-                    .dye = {kHair.at(static_cast<size_t>(customer - 1))},
-                    .body = false};
+
+                    .dye = {kHair.at(static_cast<size_t>(customer - 1))}};
     const Path frame = circle(c.center(), 46);
     c.outlined(frame, kBlush, kWhite, 3);
-    c.clip(frame, [&] { closeUp(c, Box::around({0, 276}, 420, 420), [&](Canvas& large) { drawGirl(large, girl); }); });
+    c.clip(frame, [&] { closeUp(c, Box::around({0, 300}, 450, 450), [&](Canvas& large) { drawGirl(large, girl); }); });
 }
 
 void addHeadIcons(Studio& studio) {

@@ -68,16 +68,19 @@ void stageOutfit(Canvas& c, const Colorway& colors) {
     const std::array tints{colors.trim, colors.accent, colors.main};
     for (size_t tier = 0; tier < tints.size(); ++tier) {
         const auto rise = static_cast<double>(tier);
-        const Skirt cut{.hem = 140 - 46 * rise,
-                        .width = 124 - 15 * rise,
+        const Skirt cut{.hem = 140 - 52 * rise,
+                        .width = 128 - 19 * rise,
+                        .bell = 0.4,
                         .folds = 9,
                         .ripple = 11,
                         .dip = 12,
-                        .slant = tier == 1 ? -26.0 : 24.0};
+                        .slant = 20,
+                        .top = 30 - 40 * rise,
+                        .waist = 65 - 13 * rise};
         skirt(c, cut, {tints.at(tier), tier == 1 ? Print::Dots : Print::Stars, kWhite, tier == 1 ? 14.0 : 26.0});
         band(c, cut.round(1), 3, kLemon);
     }
-    bodice(c, Neck::Round, {colors.accent, Print::Sequins, kWhite, 9, colors.trim});
+    bodice(c, Neck::Round, {colors.accent, Print::Sequins, kWhite, 9});
     star(c, {0, -108}, 19);
     puffSleeves(c, {colors.main}, colors.trim, 1.08);
     c.bothSides(0, [&] {
@@ -89,15 +92,23 @@ void stageOutfit(Canvas& c, const Colorway& colors) {
     sash(c, kSilver, 12);
     beads(c, "M4 -44 Q30 4 56 -26", 2.4, kGold);
     gem(c, starShape({0, -47}, 13), colors.accent);
-    for (const Arm& arm : kArms)
-        for (size_t bangle = 0; bangle < tints.size(); ++bangle)
-            band(c, cuffLine(arm, 9, 0.92 - 0.065 * static_cast<double>(bangle)), 3.6, tints.at(bangle));
+}
+
+void stageOutfitWithBangles(Canvas& c, const Colorway& colors) {
+    stageOutfit(c, colors);
+    for (const Arm& arm : kArms) {
+        band(c, cuffLine(arm, 9, 0.92), 3.6, colors.trim);
+        band(c, cuffLine(arm, 9, 0.855), 3.6, colors.accent);
+        band(c, cuffLine(arm, 9.5, 0.79), 3.6, colors.main);
+    }
 }
 
 } // namespace
 
 Rail separates() {
-    return {{Theme::School, schoolUniform}, {Theme::Playtime, dungarees}, {Theme::PopStar, stageOutfit}};
+    return {{Theme::School, schoolUniform},
+            {Theme::Playtime, dungarees},
+            {Theme::PopStar, stageOutfitWithBangles, stageOutfit}};
 }
 
 } // namespace art

@@ -196,11 +196,11 @@ WardrobePiece pairOf(Theme theme, void (*shoe)(Canvas&, const Colorway&)) {
     const auto worn = [=](Canvas& c, const Colorway& colors) { c.bothSides(0, [&] { shoe(c, colors); }); };
     const auto shown = [=](Canvas& c, const Colorway& colors) {
         c.bothSides(0, [&] {
-            c.at({5, -400}, [&] {
+            c.at({2, -400}, [&] {
                 // The insole, where the foot would be.
                 cloth(c,
                       "M-35 386 Q-25 376 -15 386 C-11 404 -14 432 -24 437 Q-48 440 -52 427 C-50 414 -38 402 -35 386 z",
-                      {colors.main.mix(kCream, 0.7)});
+                      {kCream.mix(kPeach, 0.4)});
                 shoe(c, colors);
             });
         });

@@ -107,7 +107,7 @@ constexpr std::array<Sock, 9> kSocks{{
      ribbedCuff},
     {Theme::PopStar, 196,
      [](const Colorway& k) {
-         return Fabric{k.trim, Print::Stars, kWhite, 20, k.accent};
+         return Fabric{k.trim, Print::Stars, kWhite, 20, k.trim.lighter(0.5)};
      },
      starCuff},
 }};
@@ -132,7 +132,8 @@ void show(const Sock& sock, Canvas& c, const Colorway& colors) {
     const Path shape = Path()
                            .moveTo({-17, top})
                            .lineTo({17, top})
-                           .join("M15 -6 C22 10 16 20 4 24 L-26 38 C-46 44 -54 20 -36 12 L-20 3 Q-15 -2 -15 -12 z");
+                           .join("M15 -6 C22 10 16 20 4 24 L-26 38 C-46 44 -54 20 -36 12 L-20 3 Q-15 -2 -15 -12")
+                           .close();
     for (const Vec place : {Vec{-16, -4}, {22, 6}}) {
         c.at(place, 1, place.x * -0.25, [&] {
             cloth(c, shape, sock.knit(colors));

@@ -15,14 +15,6 @@ double halfWidthOf(const Skirt& cut, double down) {
     return std::lerp(cut.waist, cut.width, std::lerp(down, curve, std::abs(cut.bell)));
 }
 
-Path panelOf(const Skirt& cut, double from, double to) {
-    return cut.round(0, from, to)
-        .join(cut.along(to))
-        .join(cut.round(1, from, to).reversed())
-        .join(cut.along(from).reversed())
-        .close();
-}
-
 Drape drapeOf(const Skirt& cut) {
     return [cut](Vec flat) {
         const double down = std::clamp((flat.y - cut.top) / (cut.hem - cut.top), 0.0, 1.0);
@@ -91,14 +83,18 @@ Path Skirt::along(double across, double from, double to) const {
     return path;
 }
 
-void skirt(Canvas& c, const Skirt& cut, const Fabric& fabric, double from, double to) {
-    const Path shape = panelOf(cut, from, to);
+Path Skirt::outline() const {
+    return round(0).join(along(1)).join(round(1).reversed()).join(along(-1).reversed()).close();
+}
+
+void skirt(Canvas& c, const Skirt& cut, const Fabric& fabric) {
+    const Path shape = cut.outline();
     cloth(c, shape, fabric, drapeOf(cut));
     c.clip(shape, [&] { shadeFolds(c, cut, fabric); });
 }
 
 void pleatedSkirt(Canvas& c, const Skirt& cut, const Fabric& fabric) {
-    cloth(c, panelOf(cut, -1, 1), fabric, drapeOf(cut));
+    cloth(c, cut.outline(), fabric, drapeOf(cut));
     for (int i = 1; i < cut.folds; ++i) {
         const double fold = cut.valley(i);
         const double inwards = fold < 0 ? -0.3 : 0.3;
@@ -127,10 +123,10 @@ void petalSkirt(Canvas& c, const Skirt& cut, const Fabric& fabric) {
 void train(Canvas& c, const Skirt& cut, const Fabric& fabric) {
     c.layer({}, [&] {
         skirt(c, cut, fabric);
-        c.clip(panelOf(cut, -1, 1), [&] {
+        c.clip(cut.outline(), [&] {
             c.paint(linear({0, cut.top}, {0, cut.hem}, {seamOf(fabric.color), seamOf(fabric.color).alpha(0)}));
         });
-        c.erase(legShape().paired());
+        c.layer({.blend = Blend::Erase}, [&] { c.outlined(legShape().paired(), kWhite, kWhite, 1.2); });
     });
 }
 

@@ -24,12 +24,13 @@ struct Skirt {
     Path round(double down, double from = -1, double to = 1) const;
     /// A line down it.
     Path along(double across, double from = 0, double to = 1) const;
+    Path outline() const;
     /// Where the valley between two folds lies: 0 is the left side, and `folds` the right.
     double valley(double number) const;
 };
 
-/// Gathered into soft folds. `from` and `to` leave out what lies beyond them, as for an open overskirt.
-void skirt(Canvas& c, const Skirt& cut, const Fabric& fabric, double from = -1, double to = 1);
+/// Gathered into soft folds.
+void skirt(Canvas& c, const Skirt& cut, const Fabric& fabric);
 void pleatedSkirt(Canvas& c, const Skirt& cut, const Fabric& fabric);
 /// One pointed petal for each fold.
 void petalSkirt(Canvas& c, const Skirt& cut, const Fabric& fabric);

@@ -1,11 +1,14 @@
 #include "art/wardrobe/Wardrobe.h"
 
+#include "art/faces/Face.h"
 #include "art/kit/Kit.h"
 #include "art/wardrobe/Figure.h"
 #include "art/wardrobe/Hairstyles.h"
 
 namespace art {
 namespace {
+
+constexpr int kFittingWidth = 460;
 
 struct Kind {
     const char* code;
@@ -21,7 +24,7 @@ Rail garments() {
     return rail;
 }
 
-constexpr Kind kWings{"cb", wings, Box::around({0, -170}, 456, 540), 6};
+constexpr Kind kWings{"cb", wings, Box::around({0, -170}, 456, 600), 6};
 constexpr Kind kHats{"mz", hats, Box::around({0, -335}, 310, 360), 2};
 /// What is worn between the body and the head, from the back to the front.
 constexpr std::array<Kind, 6> kClothes{{
@@ -33,8 +36,18 @@ constexpr std::array<Kind, 6> kClothes{{
     {"bb", bags, Box::around({0, -20}, 380, 330), 1},
 }};
 
+/// Drops shades that no eye tells apart, which makes the files a quarter smaller.
+void thinShades(Canvas& c) {
+    constexpr double kShades = 42;
+    const auto nearest = [](double channel) { return std::round(channel * kShades) / kShades; };
+    c.mapPixels([&](int, int, Color pixel) {
+        return pixel.a > 0 ? Color{nearest(pixel.r), nearest(pixel.g), nearest(pixel.b), nearest(pixel.a)} : pixel;
+    });
+}
+
 void drawIcon(Canvas& c, Box box, const WardrobePiece& piece, const Colorway& colors) {
     c.layer({.shadow = 1.5}, [&] { fitInto(c, box, [&](Canvas& target) { piece.shown(target, colors); }); });
+    thinShades(c);
 }
 
 void addKind(Studio& studio, const Kind& kind) {
@@ -43,7 +56,10 @@ void addKind(Studio& studio, const Kind& kind) {
             const Colorway colors = colorwayOf(piece.theme, variant);
             const std::string name =
                 numbered(std::string("hz/yf_") + kind.code + "_#_#", static_cast<int>(piece.theme), variant);
-            studio.cutout(name + ".png", kind.area, [=](Canvas& c) { piece.worn(c, colors); });
+            studio.cutout(name + ".png", kind.area, [=](Canvas& c) {
+                piece.worn(c, colors);
+                thinShades(c);
+            });
             studio.picture(name + "_1.png", kWardrobeIconSize, kWardrobeIconSize,
                            [=](Canvas& c) { drawIcon(c, c.box().inset(4), piece, colors); });
             if (piece.theme == Theme::Fairy && variant == 1)
@@ -60,20 +76,14 @@ void wear(Canvas& c, const Kind& kind, Theme theme, int variant) {
             c.clip(rect(kind.area), [&] { c.layer({}, [&] { piece.worn(c, colorwayOf(theme, variant)); }); });
 }
 
-/// Stacks a theme's pieces as the game does. Themes without a garment borrow the tutu.
-void drawOutfit(Canvas& c, Theme theme, int variant) {
-    const int number = static_cast<int>(theme);
-    const int customer = 1 + (number + variant + 4) % 6;
-    const int hairstyle = 1 + (number + 4 * variant + 6) % kHairstyleCount;
-    wear(c, kWings, theme, variant);
-    drawBackHair(c, hairstyle);
-    drawFigure(c, customer);
-    for (const Kind& kind : kClothes)
-        wear(c, kind, kind.rail == garments && theme >= Theme::Queen && theme <= Theme::Unicorn ? Theme::Ballet : theme,
-             variant);
-    drawModelHead(c, customer);
-    drawFrontHair(c, hairstyle);
-    wear(c, kHats, theme, variant);
+/// A set's three colourways side by side, on changing faces and hairstyles.
+void drawFitting(Canvas& c, int set) {
+    c.paint(vertical({kBlush, kLavender}));
+    for (int variant = 1; variant <= kVariantCount; ++variant) {
+        const Outfit outfit{static_cast<Theme>(set), variant, 1 + (set + variant) % kCustomerCount,
+                            1 + (set + 4 * variant) % kHairstyleCount};
+        c.at({(variant - 0.5) * kFittingWidth, 485}, [&] { drawOutfit(c, outfit); });
+    }
 }
 
 void addWardrobe(Studio& studio) {
@@ -81,17 +91,25 @@ void addWardrobe(Studio& studio) {
     addKind(studio, kHats);
     for (const Kind& kind : kClothes)
         addKind(studio, kind);
-    for (int set = 1; set <= static_cast<int>(Theme::Fiesta); ++set) {
-        for (int variant = 1; variant <= kVariantCount; ++variant) {
-            studio.preview(numbered("outfit-#-#", set, variant), 460, 950, [=](Canvas& c) {
-                c.paint(vertical({kBlush, kLavender}));
-                c.at({230, 485}, [&] { drawOutfit(c, static_cast<Theme>(set), variant); });
-            });
-        }
-    }
+    for (int set = 1; set <= static_cast<int>(Theme::Fiesta); ++set)
+        studio.preview(numbered("outfit-#", set), kVariantCount * kFittingWidth, 950,
+                       [=](Canvas& c) { drawFitting(c, set); });
 }
 
 const Assets kAssets(addWardrobe);
 
 } // namespace
+
+void drawOutfit(Canvas& c, const Outfit& outfit) {
+    const bool hasGarment = outfit.theme < Theme::Queen || outfit.theme > Theme::Unicorn;
+    wear(c, kWings, outfit.theme, outfit.variant);
+    drawBackHair(c, outfit.hairstyle);
+    drawFigure(c, outfit.customer);
+    for (const Kind& kind : kClothes)
+        wear(c, kind, kind.rail == garments && !hasGarment ? Theme::Ballet : outfit.theme, outfit.variant);
+    drawModelHead(c, outfit.customer);
+    drawFrontHair(c, outfit.hairstyle);
+    wear(c, kHats, outfit.theme, outfit.variant);
+}
+
 } // namespace art

@@ -66,4 +66,14 @@ Rail handItems();
 /// For the raised hand.
 Rail wands();
 
+struct Outfit {
+    Theme theme;
+    int variant = 1;
+    int customer = 1;
+    int hairstyle = 1;
+};
+
+/// The model in all the pieces of a theme, stacked as the game does. A theme without a garment borrows the tutu.
+void drawOutfit(Canvas& c, const Outfit& outfit);
+
 } // namespace art

@@ -49,7 +49,7 @@ void batWing(Canvas& c, const Colorway& colors) {
     const Vec claw{-136, -150};
     const Path wing = "M0 -10 C-50 -30 -104 -76 -136 -150 C-184 -124 -212 -70 -214 -10 Q-176 -40 -160 36 "
                       "Q-122 0 -98 66 Q-58 20 0 50 z";
-    cloth(c, wing, {colors.main, Print::Stars, colors.trim, 34, colors.main.mix(colors.accent, 0.55)});
+    cloth(c, wing, {colors.main, Print::Stars, colors.trim, 34, colors.main.hueShifted(40).lighter(0.3)});
     const Color bone = colors.main.darker(0.2);
     for (const char* finger :
          {"M-136 -150 Q-166 -60 -160 36", "M-136 -150 Q-122 -40 -98 66", "M-136 -150 C-184 -124 -212 -70 -214 -10"})
@@ -62,7 +62,7 @@ void batWing(Canvas& c, const Colorway& colors) {
 
 void dragonflyWing(Canvas& c, const Colorway& colors) {
     const Path blade = "M0 0 C-60 -22 -190 -40 -214 -12 C-226 20 -150 40 0 0 z";
-    for (const Vec fan : {Vec{-44, 0.8}, {-12, 0.96}, {24, 1.06}}) {
+    for (const Vec fan : {Vec{-42, 1.0}, {-8, 0.98}, {22, 1.04}, {46, 1.26}}) {
         c.at({}, fan.y, fan.x, [&] {
             gauze(c, blade, colors.trim, colors.main);
             c.pattern(blade, {20, 15}, [&] { c.stroke("M-10 -5 L0 -10 L10 -5 V5", kWhite.alpha(0.7), 1); });
@@ -76,44 +76,43 @@ void dragonflyWing(Canvas& c, const Colorway& colors) {
 
 void feather(Canvas& c, Vec base, Vec tip, double width, Color color) {
     const Path spine = Path().moveTo(base).quadTo(lerp(base, tip, 0.55) - (tip - base).normal() * 0.1, tip);
-    const Path vane = taper(spine, width * 0.6, width, width * 0.3);
+    const Path vane = taper(spine, width * 0.45, width, width * 0.42);
     c.shadow(vane, 2, 0.2);
     c.outlined(vane, linear(base, tip, {foldOf(color).mix(color, 0.4), color, color.lighter(0.45)}), seamOf(color), 1);
     c.fill(taper(spine, 1.6, 1.2, 0), foldOf(color).alpha(0.6));
 }
 
-/// Three rows of feathers along `arm`. They fan from hanging down at the root to `tipDegrees` at its end.
-void plumage(Canvas& c, const Path& arm, double length, double tipDegrees,
-             const std::function<Color(int, double)>& tint) {
-    constexpr int kFeathers = 11;
-    const std::vector<Vec> bases = arm.points(kFeathers);
+/// Three rows of feathers, the longest reaching `tips`, that grow from `arm`. Both run from the root outwards.
+void plumage(Canvas& c, const Path& arm, const Path& tips, const std::function<Color(int, double)>& tint) {
     for (int row = 0; row < 3; ++row) {
-        for (int i = 0; i < kFeathers; ++i) {
-            const double out = i / (kFeathers - 1.0);
-            const Vec base = bases.at(static_cast<size_t>(i));
-            const double reach = length * (1 - 0.32 * row) * (0.7 + 0.3 * std::sin(out * 2.4));
-            feather(c, base, base + polar(reach, std::lerp(96, tipDegrees, out * out)), 28 - 3 * row, tint(row, out));
-        }
+        const int count = 12 - row;
+        const std::vector<Vec> bases = arm.points(count);
+        const std::vector<Vec> ends = tips.points(count);
+        for (size_t i = 0; i < bases.size(); ++i)
+            feather(c, bases[i], lerp(bases[i], ends[i], 1 - 0.31 * row), 36 - 5 * row,
+                    tint(row, static_cast<double>(i) / (count - 1)));
     }
 }
 
 void angelWing(Canvas& c, const Colorway& colors) {
-    const Path arm = "M-20 0 C-60 -20 -70 -110 -116 -130 Q-140 -136 -150 -116";
-    for (int i = 0; i < 6; ++i)
-        feather(c, {-70 - 15 * i, -10 - 19 * i}, {-84 - 25.5 * i, 200 - 6 * i * i - 8 * i}, 32,
-                colors.main.mix(colors.trim, 0.6));
-    plumage(c, arm, 132, 122, [&](int row, double) { return colors.main.lighter(0.25 * row); });
-    fur(c, arm, 22, colors.main.lighter(0.5));
-    star(c, {-124, -126}, 12, colors.accent);
+    const Path arm = "M-20 0 C-70 -20 -80 -130 -126 -166 C-150 -182 -176 -166 -180 -136";
+    plumage(c, arm, "M-40 110 C-90 150 -130 200 -176 226 C-200 160 -214 90 -212 10", [&](int row, double) {
+        return row == 0 ? colors.main.mix(colors.trim, 0.6) : colors.main.lighter(0.25 * (row - 1));
+    });
+    const std::vector<Vec> down = arm.points(16);
+    for (const Vec base : down)
+        feather(c, base, base + Vec{-6, 30}, 21, colors.main.lighter(0.5));
+    c.rod(arm, colors.accent, 5, 1);
+    star(c, {-146, -174}, 14, colors.accent);
 }
 
 void pegasusWing(Canvas& c, const Colorway& colors) {
-    const Path arm = "M-20 10 C-70 10 -116 -30 -122 -130";
-    plumage(c, arm, 128, 236, [&](int row, double out) {
-        const std::array rows{colors.main.hueShifted(200 * (out - 1)), colors.trim, kLinen};
-        return rows.at(static_cast<size_t>(row));
+    const Path arm = "M-20 20 C-70 10 -104 -30 -104 -110";
+    plumage(c, arm, "M-50 110 C-170 120 -236 -40 -198 -228", [&](int row, double out) {
+        const Color rainbow = colors.main.hueShifted(290 * (1 - out));
+        return row == 2 ? kLinen : rainbow.lighter(0.45 * row);
     });
-    c.rod(Path(arm).join("M-122 -130 C-122 -156 -92 -156 -94 -138 Q-96 -128 -105 -133"), colors.accent, 8, 1);
+    c.rod(Path(arm).join("M-104 -110 C-104 -136 -76 -136 -78 -118 Q-80 -108 -89 -113"), colors.trim, 9, 1);
     glitter(c, {-215, -190, 110, 240}, 7, 11, 6);
 }
 
