@@ -4,6 +4,7 @@
 #include "Classes/app/CHomeView.h"
 #include "Classes/dressup/ClothingSc.h"
 #include "Classes/home/CMainScene.h"
+#include "Classes/minigames/CMiNiGameSelectView.h"
 #include "Classes/salon/CGameScene.h"
 #include "Classes/salon/GameLoadingScene.h"
 
@@ -34,5 +35,5 @@ void openColorMixing() {
 }
 
 void openMiniGames() {
-    director().pushScene(make<CSceneEx>());
+    director().pushScene(make<CMiNiGameSelectView>());
 }

@@ -81,8 +81,8 @@ void Director::step() {
     advanceFixedClock(kStepSeconds);
     if (!m_paused) {
         textures().finishLoads();
-        ActionList::stepAll(kStepSeconds);
-        Timers::stepAll(kStepSeconds);
+        ActionList::stepAll(kStepSeconds * m_timeScale);
+        Timers::stepAll(kStepSeconds * m_timeScale);
     }
     changeScene();
     sweep();
@@ -141,6 +141,7 @@ void Director::shutDown() {
     closeFonts();
     renderer().release();
     forgetGlObjects();
+    m_timeScale = 1;
     m_paused = false;
     m_quitting = false;
 }

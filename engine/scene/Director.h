@@ -25,6 +25,9 @@ public:
     /// While paused, time stands still.
     void setPaused(bool paused) { m_paused = paused; }
     bool paused() const { return m_paused; }
+    /// Actions and timers run this many times as fast.
+    void setTimeScale(float scale) { m_timeScale = scale; }
+    float timeScale() const { return m_timeScale; }
 
     /// The window in design pixels.
     Size windowSize() const { return m_designSize; }
@@ -59,6 +62,7 @@ private:
     Size m_designSize;
     Size m_screenSize;
     Size m_surfaceSize;
+    float m_timeScale = 1;
     bool m_paused = false;
     bool m_quitting = false;
 };

@@ -4,6 +4,10 @@
 #include "Classes/home/RecommendDialog.h"
 #include "Classes/popups/CShengJi2.h"
 #include "Classes/popups/CShowTargetDlg.h"
+#include "Classes/minigames/CLittleGameScene.h"
+#include "Classes/minigames/CMiniGamePinTu.h"
+#include "Classes/minigames/CMiniGameRotationBall.h"
+#include "Classes/minigames/CPlayMiNiGameDialog.h"
 #include "Classes/progress/CGlobalData.h"
 #include "Classes/salon/CGameScene.h"
 #include "Classes/shop/AddGoldDialog.h"
@@ -84,6 +88,9 @@ constexpr Screen kScreens[] = {
     {"color-mixing", openColorMixing},
 
     {"mini-games", openMiniGames},
+    {"sliding-puzzle", [] { playMiniGame(*make<CMiniGamePinTu>(), MiniGameKind::SlidingPuzzle); }},
+    {"ball-rings", [] { playMiniGame(*make<CMiniGameRotationBall>(), MiniGameKind::BallRings); }},
+    {"coins-short", showDialog<CPlayMiNiGameDialog>},
 };
 
 } // namespace
