@@ -1,4 +1,6 @@
 // Buttons, boards and pointing hands that several screens show.
+#include "art/common/Controls.h"
+
 #include "art/kit/Kit.h"
 
 namespace art {
@@ -19,10 +21,6 @@ void drawGlove(Canvas& c) {
     c.stroke("M14 74 L16 88 M27 74 V88 M40 74 L38 88", kLavender, 3);
     c.glossy(rect({-4, 99, 58, 20}, 9), kRose);
     pearl(c, {42, 109}, 5);
-}
-
-void drawPointingHand(Canvas& c) {
-    c.layer({.outline = 2.5, .shadow = 5}, [&] { c.at({46, 46}, 0.92, -38, [&] { drawGlove(c); }); });
 }
 
 void drawItemPlate(Canvas& c) {
@@ -74,4 +72,9 @@ void addControls(Studio& studio) {
 const Assets kAssets(addControls);
 
 } // namespace
+
+void drawPointingHand(Canvas& c) {
+    c.layer({.outline = 2.5, .shadow = 5}, [&] { c.at({46, 46}, 0.92, -38, [&] { drawGlove(c); }); });
+}
+
 } // namespace art
