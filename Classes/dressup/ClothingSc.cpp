@@ -3,7 +3,7 @@
 #include "Classes/mycode/Tools.h"
 #include "Classes/photo/CPhotoView.h"
 #include "Classes/popups/LoadingCover.h"
-#include "Classes/progress/NumberList.h"
+#include "Classes/progress/UnlockList.h"
 #include "Classes/shop/RewardChest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Classes/mycode/Text.h"
 #include "Classes/progress/CGlobalData.h"
-#include "Classes/progress/NumberList.h"
+#include "Classes/progress/UnlockList.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "Classes/mycode/Tools.h"
 #include "Classes/popups/CUnlockTools.h"
 #include "Classes/progress/CGlobalData.h"
-#include "Classes/progress/NumberList.h"
+#include "Classes/progress/UnlockList.h"
 #include "Classes/salon/Levels.h"
 #include "Classes/salon/RequestPanel.h"
 #include "Classes/shop/LockCover.h"

@@ -2,7 +2,7 @@
 
 #include "Classes/bridge/VideoRequest.h"
 #include "Classes/mycode/Tools.h"
-#include "Classes/progress/NumberList.h"
+#include "Classes/progress/UnlockList.h"
 #include "Classes/shop/BuyPopup.h"
 #include "Classes/shop/LockCover.h"
 #include "Classes/shop/PickerList.h"

@@ -1,4 +1,4 @@
-#include "Classes/progress/NumberList.h"
+#include "Classes/progress/UnlockList.h"
 #include "tests/progress/ProgressTest.h"
 
 #include <climits>

@@ -1,4 +1,4 @@
-#include "Classes/progress/NumberList.h"
+#include "Classes/progress/UnlockList.h"
 
 #include "Classes/mycode/Prelude.h"
 #include "Classes/mycode/Text.h"
