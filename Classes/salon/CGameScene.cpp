@@ -146,14 +146,12 @@ void CGameScene::addEyeFollow() {
                           .swallows = false});
 }
 
+/// The target's frame makes room for a banner together with the top bar.
 void CGameScene::watchBanner() {
+    m_goldExpNode->watchBanner();
+    if (m_targetFrame)
+        m_targetFrame->setY(m_targetFrame->position().y - m_goldExpNode->bannerOffset());
     CPlatformDelegate::getInstance().setBannerShowCall(guarded(this, [this] { onBannerShowNew(); }));
-    const auto showBannerUp = [this] {
-        if (CPlatformDelegate::getInstance().getIsBannerShow())
-            onBannerShowNew();
-    };
-    showBannerUp();
-    timers().after("showBannerUp", 1, showBannerUp);
 }
 
 void CGameScene::onBannerShowNew() {

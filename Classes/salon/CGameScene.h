@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CCompareDlg;
@@ -90,7 +91,7 @@ private:
     void onLeaveStage() override;
     void addtuichu(); ///< tuichu: "exit"
     void leave();
-    void huanFxLayerColor();
+    void huanFxLayerColor(); ///< covers the screen
     void gotoMainScene();
 
     // The tool bar and the top bar (CGameSceneBars.cpp). A panZi is one panel of the tool bar.
@@ -109,7 +110,7 @@ private:
     void onReplay();
     void onAddGold();
     void onAddDiamond();
-    void onSaveBtn();
+    void onSaveBtn(); ///< the photo button
     void onImgSaveEnd();
 
     // The target look (CGameSceneTarget.cpp).
@@ -142,7 +143,7 @@ private:
     Vec2 headPoint(float x, float y) const;
     void processPaoMo(Vec2 toolPoint, Vec2 tipOffset);
     void processPenShui(Vec2 toolPoint, Vec2 tipOffset);
-    void updateFPS(float seconds);
+    void updateFPS(float seconds); ///< dries her hair a little
     void finshProcessTool(WashStep step);
     void setUnwashedOpacity(int opacity);
     void startStyling();
@@ -174,13 +175,14 @@ private:
     // What all pickers share (CGameScenePickers.cpp).
     void openPicker(PickerList* list);
     void closePicker();
+    void removeLayer(std::string_view name, bool hidePicker);
     void openNeedLevelDialog(int level, NeedLevelIconType kind, int index, Callback onUnlocked);
     bool offerIfLevelLocked(Node& entry, NeedLevelIconType kind);
     void offerForSale(Node& entry, Node* preview, Vec2 previewOffset = {0, 0});
-    void onUnlockBtn(Node& entry);
-    void vedio_callBack(Node& entry);
-    void vedioPlayEnd_callBackUp();
-    void vedioPlayEnd_callBack1();
+    void onUnlockBtn(Node& entry);    ///< a buy popup's buy button
+    void vedio_callBack(Node& entry); ///< its video (Sp) button
+    void vedioPlayEnd_callBackUp();   ///< the video was watched
+    void vedioPlayEnd_callBack1();    ///< it was not
     void onUnlockBtnForSp(Node& entry);
     const Callback& getHideCall() const { return m_hideCall; }
     void setHideCall(Callback callback) { m_hideCall = std::move(callback); }
@@ -199,6 +201,7 @@ private:
     void setSg(CHair& piece, bool removing);
     void addZxSg(const CHair& overlay, bool gradient);
     void jisuanHy(std::size_t entry, bool removing); ///< books a dyeing
+    void setSgJl(std::size_t piece, bool setAside);  ///< for a piece that an updo hides, or shows again
     void hyCz();                                     ///< gives every unit back
     void addXsPing();                                ///< shows the tubes in use
     void showTubeUnits();
@@ -206,7 +209,7 @@ private:
 
     // Updos (Zaoxing), accessories (Shipin) and hair clips, which sit on braids (Bianzi) (CGameSceneDecor.cpp).
     void addZaoxing();
-    PickerList* createView();
+    PickerList* createView(); ///< the updos
     void onBuy(Node& entry);
     void showZaoxing(int style);
     void zxTihuan(int style); ///< takes the updo off to make way for `style`
@@ -226,18 +229,20 @@ private:
     void onRightBtnYd();
     void pointAtFirstAccessory();
     void onAccessoryChosenYd();
+    void resumePagingHint();
     void endTutorial();
 
     // The finish and the double reward (CGameSceneFinish.cpp).
     void onCompareBtn();
+    static void setPfNum(); ///< counts a customer towards the rating (Pf) prompt
     void showResult();
     void sendToDressUp();
     void addDoubleRewardButton();
     void showDoubleRewardButton(bool visible);
     void showSpKuang(); ///< the video offer
     void showShiPing(); ///< its video
-    void addZsForSp();
-    void addZsForSp1();
+    void addZsForSp();  ///< the video was watched
+    void addZsForSp1(); ///< it was not
 
     RequestPanel* requestPanel() const;
 

@@ -52,8 +52,8 @@ void CGameScene::createUi() {
         m_panels[index]->setPosition(panelPosition(index));
     }
     m_panels.front()->setName(kWashPanelName);
-    for (const ToolSpec& spec : toolSpecs()) {
-        m_tools.push_back(addTool(*m_panels[spec.panel], spec));
+    for (const ToolLayout& layout : toolLayouts()) {
+        m_tools.push_back(addTool(*m_panels[layout.panel], layout));
         furnishTool(*m_tools.back());
     }
     tool(ToolKind::Foam).setName(kFoamToolName);

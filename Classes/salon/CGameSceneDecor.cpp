@@ -93,7 +93,7 @@ void CGameScene::showZaoxing(int style) {
         m_role->showUpdo(*updo, m_updoColor);
         for (std::size_t index = 0; index < kHairPieceCount; ++index) {
             if (updo->pieceOpacities[index] == 0)
-                m_tubes.setAside(static_cast<std::size_t>(m_role->pieces()[index]->getHairPos()));
+                setSgJl(static_cast<std::size_t>(m_role->pieces()[index]->getHairPos()), true);
         }
     }
     addXsPing();
@@ -105,7 +105,7 @@ void CGameScene::zxTihuan(int style) {
     m_role->setzaoXing(style);
     m_tubes.wear(TubeLedger::kUpdoEntry, TubeLedger::kNoTube);
     for (std::size_t piece = 0; piece < kHairPieceCount; ++piece)
-        m_tubes.putBack(piece);
+        setSgJl(piece, false);
 }
 
 void CGameScene::addShipinView() {

@@ -143,6 +143,7 @@ void CGameScene::addFxTangKuang(bool full) {
         if (RequestPanel* requests = requestPanel())
             requests->setbaocunfxNum();
     };
+    dialog->setLeaveCallback([this] { resumePagingHint(); });
     // What she shows if the slot cannot be read.
     refrenchTargetRoleAttribute(dialog->preview());
     dialog->showSlot(m_firstSlotShown);

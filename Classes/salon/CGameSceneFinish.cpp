@@ -42,7 +42,7 @@ void CGameScene::showResult() {
 void CGameScene::sendToDressUp() {
     auto& progress = CGlobalData::getInstance();
     if (!progress.m_isFxMode)
-        progress.countFinishedCustomer();
+        setPfNum();
     m_tubes.commit();
     operateAllSchedulerAndActions(m_role, OperateFlag::Pause);
     store().setString(finishedLookKey(), baocunJl());
@@ -57,6 +57,10 @@ void CGameScene::sendToDressUp() {
         if (CGlobalData::getInstance().m_waitFullAd)
             openDressUp();
     });
+}
+
+void CGameScene::setPfNum() {
+    CGlobalData::getInstance().countFinishedCustomer();
 }
 
 std::string CGameScene::baocunJl() {

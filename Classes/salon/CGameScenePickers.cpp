@@ -28,12 +28,18 @@ void CGameScene::openPicker(PickerList* list) {
     m_pickerPanel->stopActions();
     m_pickerPanel->setPosition(windowSize().width + 1.5f * width - 18, windowCenter().y);
     m_pickerPanel->run(act::moveBy(0.15f, {-width, 0}));
-    removeChild(vktUIDialog::kPanelName);
+    removeLayer(vktUIDialog::kPanelName, false);
 }
 
 void CGameScene::closePicker() {
-    removeChild(vktUIDialog::kPanelName);
-    m_pickerPanel->setVisible(false);
+    removeLayer(vktUIDialog::kPanelName, true);
+}
+
+void CGameScene::removeLayer(std::string_view name, bool hidePicker) {
+    if (auto* layer = child<ColorLayer>(name))
+        layer->remove();
+    if (hidePicker)
+        m_pickerPanel->setVisible(false);
 }
 
 void CGameScene::openNeedLevelDialog(int level, NeedLevelIconType kind, int index, Callback onUnlocked) {

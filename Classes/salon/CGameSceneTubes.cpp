@@ -54,6 +54,13 @@ void CGameScene::jisuanHy(std::size_t entry, bool removing) {
     addXsPing();
 }
 
+void CGameScene::setSgJl(std::size_t piece, bool setAside) {
+    if (setAside)
+        m_tubes.setAside(piece);
+    else
+        m_tubes.putBack(piece);
+}
+
 void CGameScene::hyCz() {
     m_tubes.giveAllBack();
     addXsPing();

@@ -110,6 +110,10 @@ void CGameScene::onAccessoryChosenYd() {
     if (!inTutorial())
         return;
     removeChild(kFingerName);
+    resumePagingHint();
+}
+
+void CGameScene::resumePagingHint() {
     if (Node* finger = pagingFinger(*this); finger && !finger->visible()) {
         finger->setVisible(true);
         startTapping(*finger, Hand::Mirrored, 0.5f);

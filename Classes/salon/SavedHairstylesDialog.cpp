@@ -62,6 +62,7 @@ void SavedHairstylesDialog::addBrowsing() {
     for (int slot = 0; slot < count; ++slot, place.x += kDotSpacing)
         m_dots.push_back(addSprite(m_panel, "fx/tankuang_faxingliebiao_7_2.png", place, kControlZ));
     m_currentDot = addSprite(m_panel, "fx/tankuang_faxingliebiao_7_1.png", m_dots.front()->position(), kControlZ);
+    m_currentDot->setName("spNew");
 }
 
 void SavedHairstylesDialog::addButtons(bool tutorial) {

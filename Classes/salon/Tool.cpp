@@ -10,7 +10,7 @@ namespace {
 
 using enum ToolKind;
 
-constexpr std::array<ToolSpec, 15> kTools{{
+constexpr std::array<ToolLayout, 15> kTools{{
     {Foam, 0, "icon/mf_it_1_2.png", -200, 160, -15, 85, true},
     {Shower, 0, "icon/mf_it_2_2.png", 0, 160, -33, 20, true},
     {Dryer, 0, "icon/mf_dh_3.png", 200, 160, -90, -45, true},
@@ -87,17 +87,17 @@ void lockIfOutOfReach(CTool& tool) {
 
 } // namespace
 
-std::span<const ToolSpec> toolSpecs() {
+std::span<const ToolLayout> toolLayouts() {
     return kTools;
 }
 
-CTool* addTool(Node& panel, const ToolSpec& spec) {
-    CTool* tool = panel.add(CTool::create(spec.picture), 1);
-    tool->setTag(static_cast<int>(spec.kind));
-    tool->m_tipOffset = uiOffset(spec.tipX, spec.tipY);
-    tool->m_homePos = Vec2(panel.width() / 2, 0) + uiOffset(spec.across, spec.height);
+CTool* addTool(Node& panel, const ToolLayout& layout) {
+    CTool* tool = panel.add(CTool::create(layout.picture), 1);
+    tool->setTag(static_cast<int>(layout.kind));
+    tool->m_tipOffset = uiOffset(layout.tipX, layout.tipY);
+    tool->m_homePos = Vec2(panel.width() / 2, 0) + uiOffset(layout.across, layout.height);
     tool->setPosition(tool->m_homePos);
-    if (spec.lockable)
+    if (layout.lockable)
         lockIfOutOfReach(*tool);
     addParts(*tool);
     return tool;
@@ -111,7 +111,7 @@ bool isLocked(const CTool& tool) {
     return tool.tint() == kLockedTint;
 }
 
-void unlock(CTool& tool) {
+void onUnlockTool(CTool& tool) {
     tool.setTint(kWhite);
     tool.removeChild(kPadlockName);
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 /// How a tool looks and where it lies on its panel.
-struct ToolSpec {
+struct ToolLayout {
     ToolKind kind;
     int panel;
     const char* picture;
@@ -19,16 +19,17 @@ struct ToolSpec {
 };
 
 /// In the order in which a touch is tried on them.
-std::span<const ToolSpec> toolSpecs();
+std::span<const ToolLayout> toolLayouts();
 
 /// Lays the tool on its panel, with its spray, blades or tip, and with a padlock while the player's level is too low.
-CTool* addTool(Node& panel, const ToolSpec& spec);
+CTool* addTool(Node& panel, const ToolLayout& layout);
 
 /// The picture of a tool at rest.
 std::string restingPicture(ToolKind kind);
 
 bool isLocked(const CTool& tool);
-void unlock(CTool& tool);
+/// Nothing is stored: the tool is free for this play only.
+void onUnlockTool(CTool& tool);
 
 /// The touchable area reaches a little beyond the picture, to the right and upwards.
 bool isTouchOn(const CTool& tool, Vec2 location);

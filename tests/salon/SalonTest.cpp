@@ -22,7 +22,7 @@ CTool* shownTool(ToolKind kind) {
 }
 
 int panelOf(ToolKind kind) {
-    return std::ranges::find(toolSpecs(), kind, &ToolSpec::kind)->panel;
+    return std::ranges::find(toolLayouts(), kind, &ToolLayout::kind)->panel;
 }
 
 } // namespace
