@@ -103,7 +103,7 @@ void drawCalendarBoard(Canvas& c) {
     label(c, {"A piece of the outfit every day!", "每天登录，集齐新人套装！"}, {90, 210, 500, 32});
     const Vec middle{494, 560};
     c.clip(rect(paper, 40), [&] { sunburst(c, middle, 260, kGold, 16); });
-    c.at({496, 580}, 0.6, [&] { drawOutfit(c, {Theme::Fairy}); });
+    c.at({490, 570}, 0.57, [&] { drawOutfit(c, {Theme::Fairy}); });
     giftBox(c, {330, 812}, 44, kRose, kLemon);
     glitter(c, {380, 260, 230, 420}, 14, 18, 5);
 }

@@ -37,8 +37,7 @@ void icing(Canvas& c, const Skirt& cut, Color color) {
         drips += taper(cut.along(across, 0.8, 1.08 + 0.13 * std::sin(i * 2.3)), 19, 16, 15);
     }
     const Path shape = cut.outline() + drips;
-    c.shadow(shape, 4);
-    c.glossy(shape, color, {.outline = 1.1, .shine = 0.4, .depth = 5});
+    cloth(c, shape, {color});
     Random random(5);
     for (int i = 0; i < 46; ++i) {
         const Vec spot = cut.at(std::fmod(i * 0.618, 1) * 1.8 - 0.9, 0.2 + 0.78 * i / 46);
@@ -48,7 +47,7 @@ void icing(Canvas& c, const Skirt& cut, Color color) {
 }
 
 void cupcakeDress(Canvas& c, const Colorway& colors) {
-    const Skirt lowest{.hem = 140, .width = 140, .bell = 0.85, .folds = 15, .ripple = 5};
+    const Skirt lowest{.hem = 140, .width = 142, .folds = 15, .ripple = 5, .top = 50, .waist = 108};
     const Skirt middle{.hem = 76, .width = 122, .bell = 0.9, .folds = 8};
     frill(c, lowest.round(0.98), 20, colors.trim);
     pleatedSkirt(c, lowest, {colors.accent});
@@ -120,7 +119,7 @@ void fairyDress(Canvas& c, const Colorway& colors) {
     skirt(c, net, {colors.trim, Print::Sequins, kWhite, 18});
     lace(c, net.round(1), 4, kLinen);
     petalSkirt(c, {.hem = 150, .width = 140, .bell = 0.6, .folds = 6, .ripple = 0, .dip = 40},
-               {.color = colors.main.darker(0.1), .lower = colors.main.mix(kLilac, 0.55)});
+               {.color = colors.main.darker(0.1), .lower = colors.main.hueShifted(-36)});
     const Skirt petals{.hem = 84, .width = 124, .bell = 0.65, .folds = 5, .ripple = 0, .dip = 44};
     petalSkirt(c, petals, {colors.main, Print::Sequins, kWhite, 20, colors.main.lighter(0.65)});
     for (const double across : {-1.0, -0.5, 0.0, 0.5, 1.0})

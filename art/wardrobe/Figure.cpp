@@ -65,7 +65,7 @@ void drawLeotard(Canvas& c) {
 }
 
 void addBodies(Studio& studio) {
-    constexpr Box kArea = Box::around({}, 480, 900);
+    constexpr Box kArea = Box::around({}, 480, 910);
     studio.cutout("hz/mote_1.png", kArea, [](Canvas& c) { drawFigure(c, kDarkCustomer); });
     studio.cutout("hz/mote_2.png", kArea, [](Canvas& c) { drawFigure(c, 1); });
 }
@@ -126,6 +126,7 @@ void drawFigure(Canvas& c, int customer) {
     for (const Arm& arm : kArms)
         body += arm.shape() + arm.hand();
 
+    c.soft(ellipse({4, 433}, 76, 9), kPlum.alpha(0.2), 3);
     c.outlined(body, skin.skin, lineOf(skin), kSkinLine);
     c.innerShade(body, shade.alpha(0.75), 3, {-3.5, -1.5});
     c.clip(body, [&] {

@@ -31,11 +31,11 @@ void butterflyGown(Canvas& c, const Colorway& colors) {
 void mermaidGown(Canvas& c, const Colorway& colors) {
     const Skirt fin{
         .hem = 392, .width = 158, .bell = -0.35, .folds = 9, .ripple = 12, .dip = -8, .top = 220, .waist = 46};
-    skirt(c, fin, {colors.accent, Print::Sequins, kWhite, 20, colors.trim});
+    skirt(c, fin, {colors.accent, Print::Sequins, kWhite, 20, colors.accent.lighter(0.5)});
     petalSkirt(c, {.hem = 344, .width = 122, .bell = -0.3, .folds = 6, .ripple = 0, .dip = 10, .top = 220, .waist = 44},
                {.color = colors.main, .lower = colors.trim});
     const Path tail = Path("M0 -50 H39 C42 -20 62 4 63 56 C64 120 52 180 50 236 Q24 244 0 272").symmetric();
-    cloth(c, tail, {colors.main, Print::Scales, kWhite, 18, colors.main.mix(colors.accent, 0.45)});
+    cloth(c, tail, {colors.main, Print::Scales, kWhite, 18, colors.main.hueShifted(26)});
     c.soft(taper("M-22 -10 Q-32 80 -20 220", 4, 22, 4), kWhite.alpha(0.4), 6);
     c.bothSides(0, [&] {
         beads(c, "M-50 236 Q-24 244 0 272", 3.6);
@@ -50,7 +50,7 @@ void mermaidGown(Canvas& c, const Colorway& colors) {
         beads(c, "M-60 30 Q-30 56 0 -14", 2.4);
     });
     seashell(c, {0, -128}, 19, colors.trim);
-    star(c, {0, -26}, 16, kCoral);
+    star(c, {0, -26}, 16);
 }
 
 void ballGown(Canvas& c, const Colorway& colors) {
@@ -65,7 +65,7 @@ void ballGown(Canvas& c, const Colorway& colors) {
         band(c, front.along(-1), 9, kGold);
         beads(c, front.along(-1), 3.4);
     });
-    const Color satin = colors.main.mix(colors.accent, 0.14);
+    const Color satin = colors.main.hueShifted(-6).lighter(0.06);
     const Skirt swags{.hem = 96, .width = 156, .bell = 0.6, .folds = 4, .ripple = 46, .dip = 10};
     frill(c, swags.round(0.97, -0.96, 0.96), 22, kLinen);
     skirt(c, swags, {satin, Print::Sequins, kWhite, 22});

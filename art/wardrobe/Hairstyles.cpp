@@ -10,7 +10,7 @@
 namespace art {
 namespace {
 
-constexpr const char* kTowerPlait = "M172 350 C180 480 120 620 140 800 Q156 960 130 1130";
+constexpr const char* kTowerPlait = "M168 386 C180 480 120 620 140 800 Q156 960 130 1130";
 
 struct Hairstyle {
     Dye dye;
@@ -40,8 +40,8 @@ Hair bluntFringe() {
 
 /// The left side's hair, drawn down into a plait below the ear.
 Hair intoPlait() {
-    return fall({.inner = "M2 104 C-60 92 -134 150 -138 262 Q-136 330 -138 392",
-                 .outer = "M2 22 C-84 -10 -196 84 -204 240 Q-212 330 -196 392",
+    return fall({.inner = "M2 104 C-60 92 -134 150 -138 262 Q-138 330 -150 396",
+                 .outer = "M2 22 C-84 -10 -196 84 -202 240 Q-204 330 -186 396",
                  .tied = true,
                  .outerLight = 4});
 }
@@ -115,7 +115,7 @@ Hair bobSides() {
 }
 
 Hair twinPlaits() {
-    return paired(tuft({-170, 790}, 1) + plait("M-166 330 C-170 480 -160 600 -170 790", 80, 56)) + parted(intoPlait()) +
+    return paired(tuft({-170, 790}, 1) + plait("M-168 380 C-170 480 -160 600 -170 790", 80, 56)) + parted(intoPlait()) +
            wispyFringe();
 }
 
@@ -178,13 +178,16 @@ void heartSlide(Canvas& c) {
 }
 
 void bowsOnPlaits(Canvas& c) {
-    c.bothSides(0, [&] { satinBow(c, {-170, 790}, 56, kMint); });
+    c.bothSides(0, [&] {
+        beads(c, "M-196 392 Q-168 404 -140 392", 11, kMint);
+        satinBow(c, {-170, 790}, 56, kMint);
+    });
 }
 
 void flowersInPlait(Canvas& c) {
     const std::vector<Vec> places = Path(kTowerPlait).points(7);
     for (size_t i = 0; i < places.size(); ++i)
-        flower(c, places[i] + Vec{i % 2 == 0 ? 16 : -14, 0}, i % 2 == 0 ? 34 : 26, i % 2 == 0 ? kPink : kLavender);
+        flower(c, places[i] + Vec{i % 2 == 0 ? 4 : -14, 0}, i % 2 == 0 ? 38 : 26, i % 2 == 0 ? kPink : kLavender);
 }
 
 void starTie(Canvas& c) {

@@ -25,9 +25,9 @@ void drawHairstyleIcon(Canvas& c, int style) {
 }
 
 void drawOwnHairIcon(Canvas& c) {
-    closeUp(c, Box::around({40, 310}, 720, 720), [](Canvas& large) { drawGirl(large, {.body = false}); });
-    roundButton(c, {52, 52, 48, 48}, kRose, Sign::Scissors);
-    sparkle(c, {86, 18}, 11, kGold);
+    closeUp(c, Box::around({-30, 310}, 720, 720), [](Canvas& large) { drawGirl(large, {.body = false}); });
+    roundButton(c, {0, 52, 48, 48}, kRose, Sign::Scissors);
+    sparkle(c, {13, 18}, 11, kGold);
 }
 
 void drawFaceIcon(Canvas& c, int customer) {
