@@ -26,12 +26,16 @@ Sprite* addBadge(Node& parent, const BadgeLook& look) {
 
 } // namespace
 
+std::string boostText(int steps) {
+    return format("+%d%%", kBoostPercentPerStep * steps);
+}
+
 Sprite* showBoostBadge(Node& parent, Boost boost, int steps) {
     const BadgeLook& look = boost == Boost::Coins ? kCoinBadge : kExperienceBadge;
     auto* badge = parent.child<Sprite>(look.name);
     if (!badge)
         badge = addBadge(parent, look);
-    badge->child<Label>(look.labelName)->setText(format("+%d%%", kBoostPercentPerStep * steps));
+    badge->child<Label>(look.labelName)->setText(boostText(steps));
     badge->setVisible(steps > 0);
     return badge;
 }

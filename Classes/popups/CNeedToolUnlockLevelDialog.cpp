@@ -38,6 +38,16 @@ CNeedToolUnlockLevelDialog::CNeedToolUnlockLevelDialog() {
     labelAsVideoButton(*addButton(panel, kGreenButtonPicture, perVec2(0.5f, 0.25f, panel), watch, kButtonZ));
 }
 
+void CNeedToolUnlockLevelDialog::open(Node& scene, int level, NeedLevelIconType kind, int index, Callback onUnlocked) {
+    if (scene.child(kToastName))
+        return;
+    auto* dialog = make<CNeedToolUnlockLevelDialog>();
+    dialog->setNeedLevel(level);
+    dialog->setIcon(kind, index);
+    dialog->setUnlockedCall(std::move(onUnlocked));
+    dialog->show(&scene);
+}
+
 void CNeedToolUnlockLevelDialog::setNeedLevel(int level) {
     GlyphLabel* label = getBackground()->add(createDigitLabel("number/mf_td_8.png", level));
     label->setPosition(perVec2(0.79f, 0.78f, getBackground()));

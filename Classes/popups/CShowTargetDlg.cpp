@@ -19,14 +19,6 @@ constexpr float kFlightSeconds = 0.3f;
 constexpr float kAccessoryFadeSeconds = 0.1f;
 constexpr int kOpaque = 255;
 
-/// Follows names downwards; null when one is missing.
-template <class T = Node>
-T* descendant(Node* node, std::initializer_list<const char*> path) {
-    for (const char* name : path)
-        node = node ? node->child(name) : nullptr;
-    return dynamic_cast<T*>(node);
-}
-
 /// Up and to the left, where the target's small frame hangs.
 Action flightToFrame() {
     return act::together({act::moveBy(kFlightSeconds, perVec2(-0.315f, 0.23f)), act::scaleTo(kFlightSeconds, 0.3f)});

@@ -15,6 +15,10 @@ public:
     int getShiPinTag() const { return m_shiPinTag; }
     void setShiPinTag(int tag) { m_shiPinTag = tag; }
 
+    /// Kept for the opener: where its tutorial finger stood, in the window.
+    Vec2 getFingerPoint() const { return m_fingerPoint; }
+    void setFingerPoint(Vec2 point) { m_fingerPoint = point; }
+
     /// Pays, or leads to the dialog of the currency that is short.
     void onUnlockBtn();
 
@@ -28,4 +32,5 @@ private:
     UnlockType m_unlockType;
     int m_itemIndex;
     int m_shiPinTag = 0;
+    Vec2 m_fingerPoint{0, 0};
 };

@@ -3,15 +3,26 @@
 #include "Classes/bridge/CAdsDelegate.h"
 #include "Classes/bridge/VideoAdsHandler.h"
 #include "Classes/customer/CRole.h"
+#include "Classes/guiTwo/vktUIDialog.h"
 #include "Classes/mycode/DigitLabel.h"
 #include "Classes/mycode/Tools.h"
 #include "Classes/progress/CGlobalData.h"
+
+#include <numeric>
 
 vktUISpriteEx* addCaptionedButton(Node* parent, const char* picture, const char* caption, Vec2 position,
                                   Callback click) {
     vktUISpriteEx* button = addTouchSprite(parent, picture, position, std::move(click));
     addCentered(button, vkt_CreateSprite(caption));
     return button;
+}
+
+void addOkayButton(Node* parent, Vec2 position, Callback click) {
+    addCaptionedButton(parent, "common/mf_bt_3.png", "yx_t_37.png", position, std::move(click));
+}
+
+void addSmallCloseButton(vktUIDialog& dialog, Vec2 position) {
+    addTouchSprite(dialog.getBackground(), kSmallClosePicture, position, [&dialog] { dialog.hide(); });
 }
 
 GlyphLabel* addNumberFrom(Node* parent, const char* digits, int number, Vec2 left) {
@@ -37,6 +48,19 @@ std::string toolIcon(int kind) {
 
 std::string accessoryIcon(int listIndex) {
     return format("icon/ps_%d.png", CGlobalData::getInstance().getShiPinNumByToolIndex(listIndex));
+}
+
+std::string propIcon(int type) {
+    return format("icon/dh_ic_%d.png", type);
+}
+
+std::vector<int> accessoriesOnOffer() {
+    const auto& progress = CGlobalData::getInstance();
+    std::vector<int> accessories(progress.getNormalShiPinNum());
+    std::iota(accessories.begin(), accessories.end(), 1);
+    const std::vector<int> won = progress.getAwardShiPinUnlockIndexVec();
+    accessories.insert(accessories.end(), won.begin(), won.end());
+    return accessories;
 }
 
 void addCustomerCopy(Node* parent, const CRole* source, const ClipSlots* clipNumbers, const ClipSlots* clipLevels,

@@ -176,7 +176,6 @@ private:
     void openPicker(PickerList* list);
     void closePicker();
     void removeLayer(std::string_view name, bool hidePicker);
-    void openNeedLevelDialog(int level, NeedLevelIconType kind, int index, Callback onUnlocked);
     bool offerIfLevelLocked(Node& entry, NeedLevelIconType kind);
     void offerForSale(Node& entry, Node* preview, Vec2 previewOffset = {0, 0});
     void onUnlockBtn(Node& entry);    ///< a buy popup's buy button

@@ -4,6 +4,7 @@
 #include "Classes/guiTwo/MySpritel.h"
 #include "Classes/mycode/Tools.h"
 #include "Classes/popups/CUnlockTools.h"
+#include "Classes/popups/PopupParts.h"
 #include "Classes/progress/CGlobalData.h"
 #include "Classes/progress/UnlockList.h"
 #include "Classes/salon/Levels.h"
@@ -12,7 +13,6 @@
 #include "Classes/shop/PickerList.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -20,16 +20,6 @@ constexpr int kNoClip = 0;
 
 Sprite* createUpdoPicture(int style) {
     return vkt_CreateSprite(format("zaoxing/zx_%d.png", style));
-}
-
-/// List indices: all that are for sale, and then those that the player has won.
-std::vector<int> accessoriesOnOffer() {
-    const auto& progress = CGlobalData::getInstance();
-    std::vector<int> accessories(progress.getNormalShiPinNum());
-    std::iota(accessories.begin(), accessories.end(), 1);
-    const std::vector<int> won = progress.getAwardShiPinUnlockIndexVec();
-    accessories.insert(accessories.end(), won.begin(), won.end());
-    return accessories;
 }
 
 /// Unlocking only lifts the cover: the player puts the item on with another tap.

@@ -42,21 +42,12 @@ void CGameScene::removeLayer(std::string_view name, bool hidePicker) {
         m_pickerPanel->setVisible(false);
 }
 
-void CGameScene::openNeedLevelDialog(int level, NeedLevelIconType kind, int index, Callback onUnlocked) {
-    if (child(vktUIDialog::kToastName))
-        return;
-    auto* dialog = make<CNeedToolUnlockLevelDialog>();
-    dialog->setNeedLevel(level);
-    dialog->setIcon(kind, index);
-    dialog->setUnlockedCall(std::move(onUnlocked));
-    dialog->show(this);
-}
-
 /// True for an entry that the player's level does not allow yet.
 bool CGameScene::offerIfLevelLocked(Node& entry, NeedLevelIconType kind) {
     const std::optional<int> level = levelNeededFor(entry);
     if (level)
-        openNeedLevelDialog(*level, kind, entry.tag(), guarded(&entry, [&entry] { removeLockCover(entry); }));
+        CNeedToolUnlockLevelDialog::open(*this, *level, kind, entry.tag(),
+                                         guarded(&entry, [&entry] { removeLockCover(entry); }));
     return level.has_value();
 }
 

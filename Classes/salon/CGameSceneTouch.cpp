@@ -92,8 +92,8 @@ void CGameScene::offerLockedTool(CTool& locked) {
     const auto& progress = CGlobalData::getInstance();
     const int level = progress.getToolUnlockNeedLevel(locked.tag());
     if (level > progress.getLevel())
-        openNeedLevelDialog(level, NeedLevelIconType::Tool, level,
-                            guarded(&locked, [&locked] { onUnlockTool(locked); }));
+        CNeedToolUnlockLevelDialog::open(*this, level, NeedLevelIconType::Tool, level,
+                                         guarded(&locked, [&locked] { onUnlockTool(locked); }));
 }
 
 void CGameScene::TouchMoved(const Touch& touch) {

@@ -17,16 +17,16 @@ void drawBadge(Canvas& c) {
                             .moved(240, 156);
     c.layer({.glow = 10, .glowColor = kLemon}, [&] {
         c.bothSides(240, [&] {
-            c.at({92, 82}, 1, -30, [&] { star(c, {}, 25); });
-            c.at({146, 66}, 1, -15, [&] { star(c, {}, 32); });
+            c.at({84, 76}, 1, -30, [&] { star(c, {}, 25); });
+            c.at({144, 62}, 1, -15, [&] { star(c, {}, 32); });
         });
-        crown(c, {240, 53}, 58);
     });
     c.glossy(plaque, kViolet, {.shine = 0.3, .body = radial({240, 160}, 200, {kLilac.lighter(0.2), kViolet})});
     c.clip(plaque, [&] { glitter(c, plaque.bounds(), 22, 8, 11, kWhite.alpha(0.6)); });
     c.rod(plaque, kGold, 14);
     for (const Vec bead : plaque.points(46))
         pearl(c, bead, 4.2);
+    c.layer({.shadow = 3}, [&] { crown(c, {240, 52}, 62); });
     ribbon(c, {2, 200, 476, 108}, kLevelUp);
 }
 
@@ -35,7 +35,7 @@ void drawWing(Canvas& c) {
     const auto row = [&](int feathers, double length, Color color) {
         for (int i = 0; i < feathers; ++i) {
             const double along = i / (feathers - 1.0);
-            c.at({146, 160}, length * (0.62 + 0.38 * along), -2 + 62 * along, [&] {
+            c.at({150, 160}, length * (0.62 + 0.38 * along), -6 + 58 * along, [&] {
                 c.glossy("M0 8 C-40 22 -110 26 -146 4 C-160 -6 -162 -24 -156 -30 C-120 -14 -50 -22 0 -8 z", color,
                          {.outline = 1.6, .shine = 0.3, .body = horizontal({color, kWhite})});
                 c.stroke("M-20 0 Q-90 8 -134 -6", kWhite.alpha(0.8), 2);
@@ -73,7 +73,7 @@ void drawBannerQuarter(Canvas& c) {
     c.glossy(band, kViolet, {.shine = 0, .body = vertical({kViolet, kLilac, kViolet})});
     c.rod("M16 30 H400", kGold, 12);
     c.dashed("M50 50 H400", kWhite.alpha(0.8), 6, 0, 20);
-    c.glossy(sparkleShape({100, 110}, 30), kGold);
+    c.glossy(sparkleShape({84, 110}, 22), kGold);
 }
 
 void drawLevelStep(Canvas& c) {

@@ -1,6 +1,4 @@
 // The props that can be spent on a play, their badges, and the dialog in which they are chosen.
-#include "art/popups/Props.h"
-
 #include "art/popups/Trimmings.h"
 
 namespace art {
@@ -12,6 +10,8 @@ constexpr Caption kOkay{"OK", "确定"};
 constexpr Caption kCoins{"Coins", "金币"};
 constexpr Caption kExperience{"XP", "经验"};
 constexpr const char* kBoostCharacters = "+%0123456789";
+
+enum class Prop { ExperienceBoost = 1, CoinBoost, NewCustomer };
 
 void drawPotion(Canvas& c, Color color) {
     const Path flask = circle({0, 13}, 34) + rect({-11, -34, 22, 24});
@@ -29,6 +29,21 @@ void drawDoorBell(Canvas& c) {
     bow(c, {0, -30}, 24);
 }
 
+void drawProp(Canvas& c, Prop prop, Vec center, double radius) {
+    c.at(center, radius / 50, [&] {
+        switch (prop) {
+        case Prop::ExperienceBoost:
+            drawPotion(c, kViolet);
+            return star(c, {0, 17}, 20);
+        case Prop::CoinBoost:
+            drawPotion(c, kOrange);
+            return coin(c, {0, 17}, 19);
+        case Prop::NewCustomer:
+            return drawDoorBell(c);
+        }
+    });
+}
+
 void drawBoostBadge(Canvas& c, Prop prop, Color color) {
     c.layer({.outline = 2.5, .shadow = 2}, [&] {
         drawProp(c, prop, {46, 38}, 33);
@@ -38,10 +53,10 @@ void drawBoostBadge(Canvas& c, Prop prop, Color color) {
 
 /// Each row has room for its name, its bonus, the stock, and the chosen count between two buttons.
 void drawPropBoard(Canvas& c) {
-    panel(c, {0, 30, c.width(), 440}, kLilac);
+    panel(c, {0, 0, c.width(), 470}, kLilac);
     const auto row = [&](double fraction, Prop prop, Color color) {
         const double y = c.height() * (1 - fraction);
-        card(c, Box::around({352, y}, 612, 88), color, 34);
+        card(c, Box::around({348, y}, 600, 86), color, 34);
         drawProp(c, prop, {362, y - 2}, 30);
         well(c, Box::around({c.width() * 0.7644, y}, 110, 52), kWhite.mix(color, 0.4));
     };
@@ -76,20 +91,4 @@ void addProps(Studio& studio) {
 const Assets kAssets(addProps);
 
 } // namespace
-
-void drawProp(Canvas& c, Prop prop, Vec center, double radius) {
-    c.at(center, radius / 50, [&] {
-        switch (prop) {
-        case Prop::ExperienceBoost:
-            drawPotion(c, kViolet);
-            return star(c, {0, 17}, 20);
-        case Prop::CoinBoost:
-            drawPotion(c, kOrange);
-            return coin(c, {0, 17}, 19);
-        case Prop::NewCustomer:
-            return drawDoorBell(c);
-        }
-    });
-}
-
 } // namespace art

@@ -33,20 +33,20 @@ void drawBoard(Canvas& c) {
     c.outlined(capsule({70, 579, 562, 62}), vertical({kLavender.lighter(0.5), kLavender}), kLilac.alpha(0.7), 2);
     drawScoreCard(c, 210, kIce);
     drawScoreCard(c, 488, kLemon.lighter(0.3));
-    posy(c, {62, 912}, 40, 42);
-    posy(c, {640, 912}, 40, -42);
+    posy(c, {72, 900}, 38, 42);
+    posy(c, {630, 900}, 38, -42);
 }
 
 void drawTitle(Canvas& c) {
     c.layer({.glow = 12, .glowColor = kLemon}, [&] {
         c.bothSides(320, [&] {
-            c.at({160, 92}, 1, -28, [&] { star(c, {}, 30); });
-            c.at({228, 70}, 1, -14, [&] { star(c, {}, 40); });
+            c.at({152, 108}, 1, -28, [&] { star(c, {}, 30); });
+            c.at({219, 86}, 1, -14, [&] { star(c, {}, 40); });
         });
-        crown(c, {320, 58}, 62);
+        crown(c, {320, 70}, 68);
     });
-    ribbon(c, {50, 88, 540, 132}, kWellDone);
-    glitter(c, {70, 20, 500, 80}, 9, 13, 5);
+    ribbon(c, {50, 113, 540, 132}, kWellDone);
+    glitter(c, {70, 30, 500, 90}, 9, 13, 5);
 }
 
 void drawMirrorCover(Canvas& c, double shift, Color color) {
@@ -83,7 +83,7 @@ void drawPerfectScore(Canvas& c) {
 
 void addComparison(Studio& studio) {
     studio.picture("common/mf_bg_6.png", 702, 970, drawBoard);
-    studio.localized("wc_t_13.png", 640, 330, drawTitle);
+    studio.localized("wc_t_13.png", 640, 380, drawTitle);
     addMirror(studio, 13, 3, kRose);
     addMirror(studio, 14, -5, kLilac);
     addWords(studio, "wc_t_15.png", 180, 40, kYours, letteringOn(kRose));

@@ -8,10 +8,11 @@ CRole* makeStyledCustomer(int hairLength, int accessory) {
     CRole* customer = CRole::create();
     customer->setSize({director().windowSize().width, 1280});
     customer->setAnchor({0.5f, 0.5f});
-    customer->getZangTouFa()->setVisible(false);
+    customer->getZangTouFa()->setOpacity(0);
+    customer->getZangTouFa()->childWithTag(CRole::kDirtTag)->setOpacity(0);
     for (CHair* piece : customer->pieces()) {
         piece->setHairColor(hairColorAt(kBlonde), false, nullptr, kWhite, true);
-        piece->setHairLength(hairLength, false, true);
+        piece->setHairLength(hairLength, true, true);
         piece->setOpacity(kOpaqueHair);
     }
     customer->setShiPin(accessory);

@@ -2,12 +2,21 @@
 
 #include "Classes/flow/Flow.h"
 #include "Classes/home/RecommendDialog.h"
+#include "Classes/popups/CBackpackDlg.h"
+#include "Classes/popups/CLoginReward.h"
+#include "Classes/popups/CRateDialog.h"
+#include "Classes/popups/CShengJi.h"
 #include "Classes/popups/CShengJi2.h"
 #include "Classes/popups/CShowTargetDlg.h"
 #include "Classes/minigames/CLittleGameScene.h"
 #include "Classes/minigames/CMiniGamePinTu.h"
 #include "Classes/minigames/CMiniGameRotationBall.h"
 #include "Classes/minigames/CPlayMiNiGameDialog.h"
+#include "Classes/popups/CTargetRoleShow.h"
+#include "Classes/popups/CToolHairColorBoxDlg.h"
+#include "Classes/popups/CToolListDlg.h"
+#include "Classes/popups/CToolShiPinBoxDlg.h"
+#include "Classes/popups/CUsePropDlg.h"
 #include "Classes/progress/CGlobalData.h"
 #include "Classes/salon/CGameScene.h"
 #include "Classes/shop/AddGoldDialog.h"
@@ -44,6 +53,12 @@ void showDialog() {
 void openSalonWithRequests() {
     openSalonInMode(true, false);
     CGlobalData::getInstance().m_gameScene->createDaoju();
+}
+
+void showTargetCopy() {
+    auto* dialog = make<CTargetRoleShow>();
+    dialog->setTargetRole(makeStyledCustomer(4, 16), nullptr, nullptr);
+    dialog->show();
 }
 
 struct Screen {
@@ -83,6 +98,15 @@ constexpr Screen kScreens[] = {
              {.firstTask = 5, .dyeColour = 2, .thirdTask = 2, .coins = 70, .firstMet = true, .thirdMet = true});
      }},
     {"level-up", showDialog<CShengJi2>},
+    {"level-up-board", showDialog<CShengJi>},
+    {"target-copy", showTargetCopy},
+    {"accessory-box", showDialog<CToolShiPinBoxDlg>},
+    {"color-box", showDialog<CToolHairColorBoxDlg>},
+    {"tool-box", showDialog<CToolListDlg>},
+    {"rate", showDialog<CRateDialog>},
+    {"daily-gift", showDialog<CLoginReward>},
+    {"backpack", showDialog<CBackpackDlg>},
+    {"props", [] { CUsePropDlg::create(2, 0)->show(); }},
 
     {"dress-up", openDressUp},
     {"color-mixing", openColorMixing},
