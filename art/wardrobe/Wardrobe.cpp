@@ -38,8 +38,8 @@ constexpr std::array<Kind, 6> kClothes{{
 
 /// Drops shades that no eye tells apart, which makes the files a quarter smaller.
 void thinShades(Canvas& c) {
-    constexpr double kShades = 42;
-    const auto nearest = [](double channel) { return std::round(channel * kShades) / kShades; };
+    constexpr double kStep = 6.0 / 255;
+    const auto nearest = [](double channel) { return std::floor(channel / kStep + 0.501) * kStep; };
     c.mapPixels([&](int, int, Color pixel) {
         return pixel.a > 0 ? Color{nearest(pixel.r), nearest(pixel.g), nearest(pixel.b), nearest(pixel.a)} : pixel;
     });
