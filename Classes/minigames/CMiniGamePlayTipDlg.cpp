@@ -5,8 +5,7 @@
 #include "Classes/mycode/Tools.h"
 
 CMiniGamePlayTipDlg::CMiniGamePlayTipDlg() {
-    if (!initWithBackground("minigame/common/x_bg_7.png"))
-        initWithBackground("");
+    initPanel("minigame/common/x_bg_7.png");
     Node* board = getBackground();
     addTouchSprite(board, kMiniGameCloseButton, uiOffset(485, 605), [this] { closeWith(m_hideCall); });
     addMiniGameButton(board, "x_t_20.png", {board->width() / 2, 70 * uiScaleY()}, [this] { closeWith(m_playCall); });

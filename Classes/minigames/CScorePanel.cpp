@@ -7,8 +7,7 @@
 #include "Classes/shop/Currency.h"
 
 CScorePanel::CScorePanel() {
-    if (!initWithBackground("minigame/common/x_bg_8.png"))
-        initWithBackground("");
+    initPanel("minigame/common/x_bg_8.png");
     Node* board = getBackground();
     const float middle = board->width() / 2;
     m_title = board->add(make<Sprite>());

@@ -32,8 +32,8 @@ constexpr Words kWords[] = {
     {31,
      33,
      34,
-     {"Sweet Sort", "甜点分类"},
-     {"Swipe the bottom treat\ninto its own box!", "左右滑动，把最下面的\n美食送进它的盒子！"},
+     {"Snack Sort", "美食分类"},
+     {"Swipe the bottom snack\ninto its own box!", "左右滑动，把最下面的\n美食送进它的盒子！"},
      kOrange},
     {32,
      35,
@@ -44,7 +44,7 @@ constexpr Words kWords[] = {
 };
 
 void drawTopBar(Canvas& c) {
-    fair::awning(c, {-30, -4, 1020, 208}, 17, kRose);
+    fair::awning(c, {-85, -4, 1080, 208}, 18, kRose);
     const Box counter{212, 125, 290, 70};
     c.shadow(capsule(counter), 3);
     well(c, counter, kViolet.darker(0.2));
@@ -138,7 +138,7 @@ void addWords(Studio& studio) {
         const Painter title = [=](Canvas& c) { ribbon(c, c.box(), words.name, words.color); };
         studio.localized(numbered("minigame/x_t_#.png", words.cardTitle), 344, 100, title);
         studio.localized(numbered("minigame/x_t_#.png", words.title), 356, 104, title);
-        addMessage(studio, numbered("minigame/x_t_#.png", words.tip), words.howToPlay, 430, 82);
+        addMessage(studio, numbered("minigame/x_t_#.png", words.tip), words.howToPlay, 410, 82);
     }
     addButtonWords(studio, 3, Sign::Replay, {"Restart", "重玩"});
     addButtonWords(studio, 5, Sign::Back, {"Back", "返回"});
@@ -146,8 +146,8 @@ void addWords(Studio& studio) {
     studio.localized("minigame/x_t_26.png", 270, 260, drawScoreCaptions);
 
     constexpr const char* kDigits = "0123456789";
-    studio.digits("minigame/common/x_t_1.png", kDigits, 28, 46, {.edge = kPlum});
-    studio.digits("minigame/common/x_t_6.png", kDigits, 40, 62,
+    studio.digits("minigame/common/x_t_1.png", kDigits, 27, 50, {.edge = kPlum});
+    studio.digits("minigame/common/x_t_6.png", kDigits, 36, 62,
                   {.color = kRose, .edge = kBerry.darker(0.3), .edgeWidth = 0.06});
     studio.digits("minigame/common/x_t_27.png", kDigits, 38, 58, {.color = kGold, .edge = kGoldLettering.edge});
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Color kHoney = rgb(0xE0A068);
 constexpr Color kCharcoal = rgb(0x66557F);
-constexpr Gloss kFur{.outline = 3, .shine = 0.22};
+const Gloss kFur{.outline = 3, .shine = 0.22};
 
 Path skull() {
     return Path("M0 -60 C44 -60 72 -32 75 10 C77 48 42 62 0 62").symmetric();
@@ -192,27 +192,22 @@ void teddy(Canvas& c, const Painter& held) {
 }
 
 void bird(Canvas& c, double wingLift) {
-    constexpr Color kCanary = rgb(0xFFD84A);
+    constexpr Color kCanary = rgb(0xFFE15E);
     c.glossy(leafShape({-40, 8}, {-88, -24}, 26), kLilac);
     c.glossy(leafShape({-40, 14}, {-90, 22}, 22), kMint);
     c.glossy(leafShape({-40, 10}, {-96, -2}, 24), kRose);
     c.rod("M-4 48 l-9 13 M14 48 l-7 14", kOrange, 5, 1.6);
-    const Path body =
-        ellipse({0, 2}, 57, 51) + leafShape({6, -42}, {-12, -72}, 17) + leafShape({10, -42}, {18, -72}, 15);
-    c.glossy(body, kCanary, {.outline = 3, .shine = 0.4});
+    const Path body = ellipse({0, 2}, 57, 51) + ellipse({6, -56}, 7, 14).rotated(-22, {10, -44}) +
+                      ellipse({14, -56}, 6, 12).rotated(24, {10, -44});
+    c.glossy(body, kCanary, {.outline = 2.5, .shine = 0.4, .depth = 5});
     c.clip(body, [&] { c.soft(ellipse({16, 44}, 38, 24), kCream, 3); });
-    for (const double x : {8.0, 42.0}) {
-        const double width = x < 20 ? 10 : 8;
-        c.fill(ellipse({x, -9}, width, 12), kEyeInk);
-        c.fill(circle({x - 2.5, -14}, 4.2) + circle({x + 3, -4}, 2), kWhite);
-    }
-    c.soft(ellipse({0, 12}, 11, 7), kRose.alpha(0.7), 2);
-    c.glossy("M22 10 Q34 24 44 10 z", kCoral, {.outline = 1.8});
-    c.glossy("M18 7 Q30 -7 53 6 Q36 15 18 7 z", kOrange, {.outline = 1.8});
+    c.clip(body, [&] { c.at({18, -6}, 0.7, [&] { eyes(c); }); });
+    c.outlined("M11 3 C11 21 29 21 29 3 z", kCherry, kOrange.darker(0.3), 2);
+    c.glossy("M8 1 Q18 -10 34 0 Q22 11 8 1 z", kOrange, {.outline = 1.5});
     bow(c, {-20, -42}, 21);
-    c.at({-20, 14}, 1, wingLift * 52, [&] {
-        c.glossy("M6 0 C4 -20 -30 -26 -54 -14 Q-56 -3 -44 -2 Q-52 10 -36 10 Q-38 21 -22 19 C-8 20 6 14 6 0 z",
-                 kCanary.mix(kOrange, 0.5), {.outline = 2.5});
+    c.at({-26, 16}, 0.92, wingLift * 52, [&] {
+        c.glossy("M6 0 C4 -20 -30 -26 -54 -14 Q-56 -3 -44 -2 Q-52 10 -36 10 Q-38 21 -22 19 C-8 20 6 14 6 0 z", kPink,
+                 {.outline = 2.5});
     });
 }
 

@@ -1,6 +1,7 @@
 #include "art/minigames/Fairground.h"
 
 #include "art/home/Scenery.h"
+#include "art/minigames/Treats.h"
 
 namespace art {
 namespace {
@@ -65,12 +66,21 @@ void drawMeadow(Canvas& c) {
     }
 }
 
+/// They sit below the cards of the selection; in a game the bottom bar hides them.
+void drawVisitors(Canvas& c) {
+    c.soft(ellipse({480, 1350}, 170, 12), kCoral.alpha(0.35), 5);
+    c.at({480, 1298}, 0.54, [&] { critters::teddy(c, [](Canvas& on) { heart(on, {}, 42, kCherry); }); });
+    c.at({372, 1312}, 0.5, -8, [&] { treats::cupcake(c); });
+    c.at({592, 1314}, 0.54, 8, [&] { treats::strawberry(c); });
+}
+
 /// Every game is played in front of it, so the distance is kept pale.
 void drawFairground(Canvas& c) {
     drawSky(c);
     c.layer({.opacity = 0.8}, [&] { drawBigWheel(c, {700, 770}, 215); });
     drawMeadow(c);
-    fair::balloons(c, {130, 1240}, 0.72, 3);
+    drawVisitors(c);
+    fair::balloons(c, {170, 1240}, 0.66, 3);
     fair::bunting(c, "M-20 200 Q230 330 480 196", 7, 50);
     fair::bunting(c, "M480 196 Q730 330 980 200", 7, 50);
 }

@@ -72,7 +72,7 @@ void memoryPoster(Canvas& c) {
 void sortingPoster(Canvas& c) {
     crateOf(c, {-70, 68}, 0.5, 0);
     crateOf(c, {70, 68}, 0.5, 2);
-    tilted(c, {0, -92}, 0, [&] { pieces::sortingItem(c, Box::around({}, 92, 86), 4); });
+    pieces::sortingItem(c, Box::around({0, -92}, 92, 86), 4);
     tilted(c, {-82, -38}, -16, [&] { pieces::sortingItem(c, Box::around({}, 112, 104), 0); });
     tilted(c, {80, -38}, 14, [&] { pieces::sortingItem(c, Box::around({}, 112, 104), 2); });
 }

@@ -51,6 +51,8 @@ void drawLandscape(Canvas& c) {
     constexpr Ridge kFar{410, 34, 2, 0.4};
     constexpr Ridge kMiddle{520, 30, 3, 2.2};
     constexpr Ridge kNear{630, 18, 2, 4};
+    // A haze puts the fairground, which stands still behind all this, far away.
+    c.paint(linear({}, {0, 330}, {kLavender.alpha(0), kLavender.lighter(0.3).alpha(0.7), kBlush}));
     int seed = 0;
     for (const Box box : {Box{60, 90, 230, 92}, {520, 10, 180, 72}, {800, 170, 260, 100}, {1200, 50, 190, 76}})
         scenery::cloud(c, box, kLavender, ++seed);

@@ -28,9 +28,9 @@ void drawStand(Canvas& c) {
 
 void drawTube(Canvas& c) {
     const Path glass = rect({-84, -500, 168, 426}, 16);
-    c.outlined(glass, horizontal({kWhite.alpha(0.8), kIce.alpha(0.55), kIce.alpha(0.6), kWhite.alpha(0.8)}),
-               kWhite.alpha(0.35), 2);
-    c.innerShade(glass, kBlue.alpha(0.5), 5);
+    c.fill(glass, horizontal({kWhite.alpha(0.8), kIce.alpha(0.85), kIce.alpha(0.85), kWhite.alpha(0.9)}));
+    c.stroke(glass, kSky.darker(0.1), 3);
+    c.innerShade(glass, kSky.alpha(0.9), 7);
     c.stroke("M-70 -470 V-250 M-70 -226 V-200", kWhite, 7);
     c.glossy(Path("M0 -566 C44 -566 78 -544 84 -504 H0").symmetric(), kRose);
     heart(c, {0, -535}, 19, kWhite);
@@ -68,7 +68,7 @@ void pieces::sortingItem(Canvas& c, Box box, int item) {
 }
 
 void pieces::crate(Canvas& c) {
-    constexpr Color kPaper = kTeal.lighter(0.3);
+    constexpr Color kPaper = rgb(0x45E0C4);
     scenery::cloud(c, {-148, 40, 296, 108}, kLavender, 4);
     c.glossy(polygon({{-122, -92}, {-104, -138}, {92, -138}, {74, -92}}, 6), kPaper.lighter(0.3));
     c.glossy(polygon({{-122, -92}, {74, -92}, {122, -56}, {-74, -56}}, 3), kPaper.darker(0.45), {.shine = 0});

@@ -9,7 +9,7 @@ using critters::face;
 using critters::Mood;
 
 constexpr Color kBiscuit = rgb(0xF5BE72);
-constexpr Gloss kSkin{.outline = 3};
+const Gloss kSkin{.outline = 3};
 
 void sprinkles(Canvas& c, const Path& along, int count) {
     int index = 0;

@@ -61,6 +61,17 @@ std::vector<Node*> findInDrawingOrder(std::string_view name) {
         return number >= 1 && number <= all.size() ? std::vector{all[number - 1]} : std::vector<Node*>();
     }
 
+    if (const auto at = name.rfind('@'); at != std::string_view::npos) {
+        const std::string wanted(name.substr(at + 1));
+        const std::vector<Node*> models = findInDrawingOrder(wanted);
+        const bool isNumber = wanted.find_first_not_of("-0123456789") == std::string::npos;
+        std::vector<Node*> all = findInDrawingOrder(name.substr(0, at));
+        std::erase_if(all, [&](const Node* node) {
+            return isNumber ? node->tag() != std::stoi(wanted) : models.empty() || node->tag() != models.back()->tag();
+        });
+        return all;
+    }
+
     std::vector<Node*> nodes = visibleNodes();
     std::ranges::reverse(nodes);
     if (const auto arrow = name.rfind('>'); arrow != std::string_view::npos) {

@@ -12,7 +12,7 @@ std::vector<engine::Node*> visibleNodes();
 
 /// The visible nodes that a name stands for, topmost first. A name is a node's own name, the file or frame that it
 /// shows (with or without folders), its text, or its class. "A>B" is a B inside an A; "A[2]" is the second A,
-/// counted in drawing order.
+/// counted in drawing order; "A@3" is an A whose tag is 3, and "A@B" one with the tag of B.
 std::vector<engine::Node*> findNodes(std::string_view name);
 
 /// The middle of what can be seen of the node.
