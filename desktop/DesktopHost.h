@@ -23,9 +23,6 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    /// True when the key closed something of the host's, and is not for the game.
-    bool takeBackKey() { return m_videos.close(); }
-
     std::optional<engine::HostValue> callStatic(const engine::HostMethod& method,
                                                 std::span<const engine::HostValue> arguments) override;
     engine::Locale locale() const override { return m_settings.locale; }

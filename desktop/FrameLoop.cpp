@@ -21,8 +21,7 @@ int fingerId(SDL_FingerID id) {
 
 } // namespace
 
-FrameLoop::FrameLoop(engine::Runtime& runtime, engine::Window& window, DesktopHost& host)
-    : m_runtime(runtime), m_window(window), m_host(host) {
+FrameLoop::FrameLoop(engine::Runtime& runtime, engine::Window& window) : m_runtime(runtime), m_window(window) {
     director().setSurfaceSize(m_window.surfaceSize());
 }
 
@@ -75,6 +74,7 @@ void FrameLoop::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         return director().setSurfaceSize(m_window.surfaceSize());
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        passMovesOn();
         return input().liftAll();
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
@@ -90,7 +90,7 @@ void FrameLoop::handleWindow(const SDL_WindowEvent& event) {
 }
 
 void FrameLoop::handleKey(const SDL_KeyboardEvent& event) {
-    if (event.keysym.sym != SDLK_ESCAPE || event.repeat || m_host.takeBackKey())
+    if (event.keysym.sym != SDLK_ESCAPE || event.repeat)
         return;
     input().keyDown(engine::Key::Back);
     input().keyUp(engine::Key::Back);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "desktop/DesktopHost.h"
 #include "engine/host/Runtime.h"
 #include "engine/host/StepPacer.h"
 
@@ -11,7 +10,7 @@
 /// Feeds a window's events to the game, steps it at 60 Hz and draws it. While the window is minimised it sleeps.
 class FrameLoop final {
 public:
-    FrameLoop(engine::Runtime& runtime, engine::Window& window, DesktopHost& host);
+    FrameLoop(engine::Runtime& runtime, engine::Window& window);
 
     /// Returns when the window is closed or the game quits.
     void run();
@@ -32,7 +31,6 @@ private:
 
     engine::Runtime& m_runtime;
     engine::Window& m_window;
-    DesktopHost& m_host;
     engine::StepPacer m_pacer;
     /// The game expects one move a frame from a finger; a mouse may report a dozen.
     std::map<int, engine::Vec2> m_pendingMoves;

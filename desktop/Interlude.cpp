@@ -22,6 +22,10 @@ constexpr int kDigitHeight = 52;
 
 Interlude::Interlude(std::function<void(bool)> onEnd) : ColorLayer(kBackdropColor), m_onEnd(std::move(onEnd)) {
     listen({.began = [](const Touch&) { return true; }});
+    listenToKeys({.released = [this](Key key) {
+        if (key == Key::Back)
+            end(false);
+    }});
     addTheatre();
     addCountdown();
     addCloseButton();
@@ -70,7 +74,7 @@ void Interlude::addCloseButton() {
                     .ended =
                         [this, button](const Touch& touch) {
                             if (button->contains(touch.location))
-                                close();
+                                end(false);
                         }});
 }
 

@@ -1,12 +1,14 @@
 #include "desktop/VideoService.h"
 
 #include "Classes/bridge/HostReports.h"
+#include "desktop/Interlude.h"
 #include "engine/scene/Director.h"
 
 #include <utility>
 
 namespace {
 
+/// Nothing is really loaded, but the game expects its answer in a later frame.
 constexpr int kLoadingSteps = 6;
 
 } // namespace
@@ -24,15 +26,8 @@ void VideoService::show() {
         return;
     m_state = State::Showing;
     m_stepsUntilReady = 0;
-    m_interlude = engine::director().overlay().add(
+    engine::director().overlay().add(
         engine::make<Interlude>([this](bool watched) { m_state = watched ? State::Watched : State::Closed; }));
-}
-
-bool VideoService::close() {
-    if (m_state != State::Showing || !m_interlude)
-        return false;
-    m_interlude->close();
-    return true;
 }
 
 void VideoService::step() {

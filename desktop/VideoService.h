@@ -1,7 +1,5 @@
 #pragma once
 
-#include "desktop/Interlude.h"
-
 /// The desktop's rewarded videos. Every report reaches the game from `step`, never from inside one of its calls.
 class VideoService final {
 public:
@@ -10,14 +8,12 @@ public:
     bool isReady() const { return m_state == State::Ready; }
     /// The game hears exactly one of viewed and canceled.
     void show();
-    /// As the close button does. False when nothing is showing.
-    bool close();
     void step();
 
 private:
+    /// In the order of a video's life.
     enum class State { Idle, Loading, Ready, Showing, Watched, Closed };
 
     State m_state = State::Idle;
     int m_stepsUntilReady = 0;
-    engine::Weak<Interlude> m_interlude;
 };

@@ -1,5 +1,6 @@
 #include "Classes/app/AppDelegate.h"
 #include "desktop/Desktop.h"
+#include "desktop/DesktopHost.h"
 #include "desktop/FrameLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/ScreenSize.h"
@@ -47,7 +48,7 @@ std::optional<std::string> play(engine::Size screenSize) {
     engine::audio().openDevice();
     if (!runtime.launch(screenSize))
         return "the game did not start";
-    FrameLoop(runtime, *window, host).run();
+    FrameLoop(runtime, *window).run();
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@ namespace {
 
 constexpr const char* kStringClass = "java/lang/String";
 constexpr const char* kEncoding = "UTF-8";
+/// The bytes, the class, the encoding's name and the string.
+constexpr jint kReferencesPerString = 4;
 
 } // namespace
 
@@ -16,7 +18,7 @@ bool clearException(JNIEnv* env) {
 }
 
 jstring toJavaString(JNIEnv* env, std::string_view utf8) {
-    env->PushLocalFrame(4);
+    env->PushLocalFrame(kReferencesPerString);
     const auto length = static_cast<jsize>(utf8.size());
     jbyteArray bytes = env->NewByteArray(length);
     env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(utf8.data()));

@@ -3,10 +3,10 @@
 
 # install_packages game|tests: installs what tools/packages.txt lists and this machine lacks.
 install_packages() {
-    local last='^\[tests\]'
-    [ "$1" = game ] || last='^\[end\]'
-    local wanted installed missing
-    mapfile -t wanted < <(sed "/$last/,\$d" tools/packages.txt | grep '^[a-z]')
+    local list wanted installed missing
+    list=$(<tools/packages.txt)
+    [ "$1" = tests ] || list=${list%$'\n'"[tests]"*}
+    mapfile -t wanted < <(grep '^[a-z]' <<<"$list")
 
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: make sure that you have the likes of ${wanted[*]}" >&2
@@ -18,7 +18,13 @@ install_packages() {
 
     echo "Installing Debian packages: ${missing[*]}"
     local as_root=(env DEBIAN_FRONTEND=noninteractive)
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "There is no sudo here. As root, run: apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo "${as_root[@]}")
+    fi
     "${as_root[@]}" apt-get update
     "${as_root[@]}" apt-get install --yes --no-install-recommends "${missing[@]}"
 }

@@ -19,7 +19,7 @@ void FullAdsHandler::showFull(Callback continuation) {
     if (CPlatformDelegate::getInstance().isFullAdFinished())
         showAvailableFull();
     else
-        m_timers.after("onCallAdsCanceld", kNoAdDelay, [this] { afterCallAdsCanceld(); });
+        m_timers.after("onCallAdsCanceld", kNoAdDelay, [this] { onCallAdsCanceld(); });
 }
 
 void FullAdsHandler::showAvailableFull() {

@@ -22,6 +22,8 @@ public:
     void setFullCancelCallback(Callback callback) { m_fullCancelCallback = std::move(callback); }
 
 private:
+    void onCallAdsCanceld() { afterCallAdsCanceld(); }
+
     engine::Timers m_timers;
     Callback m_fullCancelCallback;
 };

@@ -91,4 +91,7 @@ void VideoAdsHandler::cleanVideoCallbacks() {
     m_videoShowStartCallback = nullptr;
     m_timers.cancelAll();
     ads().leaveScene();
+    // The scene may stay, and nothing else would now lift these.
+    removeFromRunningScene(kLoadingOverlayName);
+    removeFromRunningScene(kAdBlockerName);
 }

@@ -84,8 +84,12 @@ void Mixer::playEffect(std::string_view name, bool loop, EffectId id) {
     Mix_Chunk* chunk = loadEffect(name);
     if (!chunk)
         return;
-    if (const int channel = Mix_PlayChannel(kAnyChannel, chunk, loop ? kForever : 0); channel >= 0)
-        m_channelEffects.at(channel) = id;
+    const int channel = Mix_PlayChannel(kAnyChannel, chunk, loop ? kForever : 0);
+    if (channel < 0)
+        return;
+    m_channelEffects.at(channel) = id;
+    // An effect that ends in the middle of its fade leaves the channel turned down.
+    Mix_Volume(channel, MIX_MAX_VOLUME);
 }
 
 void Mixer::stopEffect(EffectId id) {

@@ -8,10 +8,13 @@
 namespace engine {
 namespace {
 
+/// The size behind `rand`, so that a seed gives the same sequence as there.
+constexpr std::size_t kStateBytes = 128;
+
 struct Sources {
     Sources() { initstate_r(1, state.data(), state.size(), &sequence); }
 
-    alignas(std::int32_t) std::array<char, 128> state{};
+    alignas(std::int32_t) std::array<char, kStateBytes> state{};
     random_data sequence{};
     std::mt19937 uniform{std::random_device{}()};
     unsigned fixedSeed = 0;

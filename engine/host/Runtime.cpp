@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 
+/// A failing disk is tried again once a second.
 constexpr int kStepsBetweenRetries = 60;
 
 constexpr HostText kNoticeTitle{"Saved progress", "游戏进度"};

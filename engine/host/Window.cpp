@@ -72,7 +72,7 @@ bool Window::create(const WindowSettings& settings, const GlAttributes& attribut
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     if (fellBackOnBlindDriver()) {
-        SDL_SetError("there is no display");
+        SDL_SetError("there is no display (start the game from a graphical desktop)");
         return false;
     }
 

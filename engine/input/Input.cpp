@@ -104,6 +104,8 @@ void Input::touchUp(int id, Vec2 location) {
     for (const Claim& claim : finger.claims) {
         if (active(claim))
             tell(claim.listener->as<TouchListener>()->ended, finger.touch);
+        else if (claim.node && !claim.listener->removed) // Off stage, and must not come back still pressed.
+            tell(claim.listener->as<TouchListener>()->cancelled, finger.touch);
     }
     if (!finger.swallowed)
         tellAllAtOnce(finger.touch, Phase::Ended);
@@ -167,7 +169,17 @@ void Input::keyUp(Key key) {
 void Input::wheel(Vec2 location, float notches) {
     if (!m_enabled)
         return;
-    for (Node* node : nodesTopmostFirst()) {
+    // Asking a listener would press it, so whatever could swallow a touch here is taken to cover what lies below.
+    const auto covers = [location](const Claim& candidate) {
+        const auto* listener = candidate.listener->as<TouchListener>();
+        const Node& node = *candidate.node;
+        return listener && listener->swallows && node.shown() && node.contains(location) && node.reachable(location);
+    };
+    const std::vector<Claim> candidates = listenersOnStage();
+    const auto topmost = std::ranges::find_if(candidates, covers);
+    if (topmost == candidates.end())
+        return;
+    for (Node* node = topmost->node; node; node = node->parent()) {
         if (node->onWheel(location, notches))
             return;
     }

@@ -63,8 +63,9 @@ Transform Node::toWindow() const {
 Vec2 Node::windowToLocal(Vec2 location) const {
     // A node scaled to nothing has no inverse; every location is then far outside it.
     constexpr float kFarAway = -1e6f;
+    constexpr float kSmallestArea = 1e-8f;
     const Transform transform = toWindow();
-    if (std::abs(glm::determinant(transform)) < 1e-8f)
+    if (std::abs(glm::determinant(transform)) < kSmallestArea)
         return {kFarAway, kFarAway};
     return apply(glm::inverse(transform), location);
 }

@@ -61,8 +61,6 @@ void ScrollView::moveContent(float offset) {
 }
 
 void ScrollView::onEnterStage() {
-    // A touch that was down when the view left the stage never reported its end.
-    m_finger.reset();
     timers().everyFrame("glide", [this](float seconds) { glide(seconds); });
 }
 

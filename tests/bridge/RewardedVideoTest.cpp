@@ -89,6 +89,16 @@ TEST_F(RewardedVideoTest, ReportsAfterTheScreenHasLeftAreDropped) {
     EXPECT_EQ(m_outcomes, "");
 }
 
+TEST_F(RewardedVideoTest, ADroppedRequestLeavesNoBlockerAndNoLateAlert) {
+    for (const VideoOutcome outcome : {VideoOutcome::Viewed, VideoOutcome::None}) {
+        showVideo(outcome);
+        VideoAdsHandler::getInstance().cleanVideoCallbacks();
+        EXPECT_FALSE(find("ProgressTouchDialog"));
+        wait(6);
+    }
+    EXPECT_THAT(scriptedHost().alerts(), testing::IsEmpty());
+}
+
 TEST_F(RewardedVideoTest, AFollowUpRemovesTheBlockerAndSurvivesASecondReport) {
     const engine::Weak blocker = scene()->add(engine::make<engine::Layer>());
     request(*scene(), blocker);

@@ -57,15 +57,18 @@ TEST_F(DesktopHostTest, AnInterludeWatchedToTheEndIsViewedOnce) {
 
     wait(0.5f);
     EXPECT_FALSE(find("Interlude"));
-    EXPECT_FALSE(m_desktop->takeBackKey());
     EXPECT_TRUE(CAdsDelegate::getInstance().isRewardedAdLoaded());
     wait(6);
     EXPECT_EQ(m_reports, "viewed ");
 }
 
 TEST_F(DesktopHostTest, AClosedInterludeIsCanceledOnceInALaterFrame) {
+    const auto hearKey = [this](engine::Key) { m_reports += "key "; };
+    scene()->listenToKeys({.pressed = hearKey, .released = hearKey});
     startVideo();
-    EXPECT_TRUE(m_desktop->takeBackKey());
+    engine::input().keyDown(engine::Key::Back);
+    engine::input().keyUp(engine::Key::Back);
+    EXPECT_FALSE(find("Interlude"));
     EXPECT_EQ(m_reports, "");
     wait(1);
 

@@ -18,9 +18,17 @@ cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 desktop-file-validate "$scratch/usr/share/applications/hair-salon.desktop"
 [ "$(head -c 4 "$scratch/usr/share/icons/hicolor/256x256/apps/hair-salon.png" | tail -c 3)" = PNG ] || fail "no icon"
 
-game=$scratch/usr/bin/hair-salon
+diff -rq "$build/assets/" "$scratch/usr/share/hair-salon/assets" || fail "the installed assets differ"
+if grep -qaF "$build/assets" "$scratch/usr/bin/hair-salon" || ldd "$scratch/usr/bin/hair-salon" | grep -F "$build/"; then
+    fail "the installed game refers to the build tree"
+fi
+
+# Moved as a whole, and started through a link from another folder.
+mv "$scratch/usr" "$scratch/moved here"
+game=$scratch/link
+ln -s "$scratch/moved here/bin/hair-salon" "$game"
 cd /
-expect_exit 1 "cannot open a window" "$game"
+expect_exit 1 "there is no display" "$game"
 
 mkdir -p "$(dirname "$store")"
 echo "not a database at all" >"$store"

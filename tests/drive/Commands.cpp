@@ -141,6 +141,12 @@ void drag(Drive& drive, Words& words) {
     drive.player.drag(points);
 }
 
+void wheel(Drive& drive, Words& words) {
+    const float notches = words.number();
+    engine::input().wheel(point(drive, words), notches);
+    drive.player.step();
+}
+
 void video(Drive& drive, Words& words) {
     drive.player.scriptedHost().setVideoOutcome(choose<VideoOutcome>(
         words.next(),
@@ -199,6 +205,7 @@ const std::map<std::string, Command> kCommands{
     {"move", [](Drive& drive, Words& words) { drive.player.move(point(drive, words)); }},
     {"slide", [](Drive& drive, Words& words) { drive.player.slide(point(drive, words)); }},
     {"up", [](Drive& drive, Words&) { drive.player.up(); }},
+    {"wheel", wheel},
     {"back", [](Drive& drive, Words&) { drive.player.back(); }},
     {"monkey", monkey},
 

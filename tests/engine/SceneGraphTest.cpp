@@ -54,6 +54,33 @@ TEST_F(SceneGraph, ANewZMakesTheNewestAtThatZAndTheSameZChangesNothing) {
     EXPECT_EQ(scene()->childWithTag<Sprite>(-1), nullptr);
 }
 
+TEST_F(SceneGraph, LookupGivesTheFirstDirectChild) {
+    Node* first = scene()->add(make<Node>());
+    Node* second = scene()->add(make<Node>());
+    first->setName("twin");
+    second->setName("twin");
+    second->setTag(-7);
+    first->add(make<Node>())->setName("grandchild");
+    EXPECT_EQ(scene()->child("twin"), first);
+    EXPECT_EQ(scene()->childWithTag(-7), second);
+    EXPECT_EQ(scene()->child("grandchild"), nullptr);
+
+    first->run(act::removeSelf());
+    EXPECT_EQ(scene()->child("twin"), first);
+    step();
+    EXPECT_EQ(scene()->child("twin"), second);
+}
+
+TEST_F(SceneGraph, ANewFrameChangesTheSizeAndKeepsAnchorAndMirroring) {
+    Sprite* sprite = place({10, 10});
+    sprite->setAnchor({1, 0});
+    sprite->setPosition(100, 100);
+    sprite->setMirroredX(true);
+    sprite->setFrame(frameOf({40, 20}));
+    EXPECT_EQ(sprite->bounds(), Rect(60, 100, 40, 20));
+    EXPECT_TRUE(sprite->mirroredX());
+}
+
 TEST_F(SceneGraph, NewAndRemovedNodesLiveToTheEndOfTheFrame) {
     const Weak<Node> unused = make<Node>();
     const Weak<Node> removed = scene()->add(make<Node>());

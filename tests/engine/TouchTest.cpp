@@ -64,6 +64,47 @@ TEST_F(Touches, ATouchKeepsItsClaimantsAndOutlivesThem) {
     EXPECT_THAT(log, ElementsAre("doomed"));
 }
 
+TEST_F(Touches, OneNodesListenersGoInTurnAndSeeEachMovesDelta) {
+    Node* node = listener(scene(), "first", 0, true, false);
+    node->setOpacity(0);
+    Touch moved;
+    node->listen({.began =
+                      [this](const Touch&) {
+                          log.emplace_back("second");
+                          return true;
+                      },
+                  .moved = [&](const Touch& touch) { moved = touch; }});
+    input().touchDown(0, {1, 1});
+    input().touchMove(0, {5, 5});
+    input().touchMove(0, {7, 4});
+    EXPECT_THAT(log, ElementsAre("first", "second"));
+    EXPECT_EQ(moved.previous, Vec2(5, 5));
+    EXPECT_EQ(moved.delta(), Vec2(2, -1));
+}
+
+TEST_F(Touches, AButtonMayRemoveItsOwnDialogInsideItsClick) {
+    const Weak<ScrollView> dialog = list();
+    dialog->childWithTag<Button>(0)->setClickCallback([&](Node* button) {
+        dialog->remove();
+        log.push_back(std::to_string(button->tag()));
+    });
+    tap({50, 90});
+    tap({50, 90});
+    step();
+    EXPECT_THAT(log, ElementsAre("0"));
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(Touches, ATouchThatEndsUnderAPushedSceneNeitherClicksNorStaysPressed) {
+    Button* row = list()->childWithTag<Button>(0);
+    input().touchDown(0, {50, 90});
+    director().pushScene(make<Scene>());
+    step();
+    input().touchUp(0, {50, 90});
+    EXPECT_FALSE(row->highlighted());
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Touches, AllAtOnceListenersHearOnlyWhatNobodySwallowed) {
     scene()->listenToAllTouches({.ended = [&](const auto& touches) { log.push_back(std::to_string(touches[0].id)); }});
     tap({1, 1});
@@ -91,6 +132,25 @@ TEST_F(Touches, AScrollViewStartsAtItsTopAndClipsPicturesAndTouches) {
     EXPECT_EQ(pixel(50, 99).r, 255);
     EXPECT_EQ(pixel(50, 100).r, 0);
     EXPECT_NE(view->childWithTag(4), nullptr);
+}
+
+TEST_F(Touches, TheWheelDoesNotReachAListUnderSomethingThatSwallowsTouches) {
+    ScrollView* view = list();
+    const auto scrolls = [view] {
+        view->scrollTo(0);
+        input().wheel({50, 50}, -1);
+        return view->offset() > 0;
+    };
+    listener(scene(), "watcher", 1, true, false)->setSize({kSide, kSide});
+    listener(scene(), "button elsewhere", 1, true)->setSize({20, 20});
+    EXPECT_TRUE(scrolls());
+
+    Node* dialog = listener(scene(), "dialog", 2, true);
+    dialog->setSize({kSide, kSide});
+    EXPECT_FALSE(scrolls());
+    dialog->add(view);
+    EXPECT_TRUE(scrolls());
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(Touches, DraggingCancelsARowsTapAndAnOverstretchedListSpringsBack) {
