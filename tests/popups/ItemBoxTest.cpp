@@ -108,6 +108,7 @@ TEST_F(ItemBoxTest, TheTutorialSellsOnlyTheFirstAccessory) {
 }
 
 TEST_F(ItemBoxTest, TheBackpackListsWhatIsOwnedUpToAnUnfinishedRow) {
+    progress().setRefrenchRolePropNum(0);
     for (int listIndex = 1; listIndex <= 27; ++listIndex)
         progress().setUnlockedShiPin(listIndex);
     shown<CBackpackDlg>();
