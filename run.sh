@@ -7,6 +7,8 @@ source tools/setup.sh
 
 {
     install_packages game
+    # The build remembers having made the assets, and would not notice that they are gone.
+    [ -d build/assets ] || rm -f build/build.ninja build/art/*.stamp
     configure build
     cmake --build build --target hair-salon assets
 } >&2

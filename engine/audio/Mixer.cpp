@@ -84,12 +84,8 @@ void Mixer::playEffect(std::string_view name, bool loop, EffectId id) {
     Mix_Chunk* chunk = loadEffect(name);
     if (!chunk)
         return;
-    const int channel = Mix_PlayChannel(kAnyChannel, chunk, loop ? kForever : 0);
-    if (channel < 0)
-        return;
-    m_channelEffects.at(channel) = id;
-    // An effect that ends in the middle of its fade leaves the channel turned down.
-    Mix_Volume(channel, MIX_MAX_VOLUME);
+    if (const int channel = Mix_PlayChannel(kAnyChannel, chunk, loop ? kForever : 0); channel >= 0)
+        m_channelEffects.at(channel) = id;
 }
 
 void Mixer::stopEffect(EffectId id) {

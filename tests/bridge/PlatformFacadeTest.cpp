@@ -2,6 +2,7 @@
 #include "Classes/bridge/CPlatformDelegate.h"
 #include "Classes/bridge/FullAdsHandler.h"
 #include "Classes/bridge/HostReports.h"
+#include "Classes/bridge/NativeAdsDelegate.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -16,6 +17,16 @@ protected:
     }
 
     static CPlatformDelegate& platform() { return CPlatformDelegate::getInstance(); }
+
+    /// The names and signatures of the calls made so far, which must all have gone to this class.
+    std::vector<std::string> callsAllTo(std::string_view classPath) {
+        std::vector<std::string> called;
+        for (const ScriptedHost::Call& call : scriptedHost().calls()) {
+            EXPECT_EQ(call.classPath, classPath);
+            called.push_back(call.name + call.signature);
+        }
+        return called;
+    }
 };
 
 TEST_F(PlatformFacadeTest, CallsUseTheHostsNamesAndSignatures) {
@@ -27,17 +38,24 @@ TEST_F(PlatformFacadeTest, CallsUseTheHostsNamesAndSignatures) {
     platform().doShowInterstitialAd();
     platform().doEventVaule("cut", 3);
 
-    std::vector<std::string> called;
-    for (const ScriptedHost::Call& call : scriptedHost().calls()) {
-        EXPECT_EQ(call.classPath, "cn/tovanix/toolkit/FunctionLibrary");
-        called.push_back(call.name + call.signature);
-    }
-    EXPECT_THAT(called, ElementsAre("copyToPhoto(Ljava/lang/String;Ljava/lang/String;)Z",
-                                    "doShareImage(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                                    "GetReleaseVersion()Ljava/lang/String;", "setBannerIsTop(Z)V", "getBannerHeight()F",
-                                    "doShowFullAd(Z)V", "doEventVaule(Ljava/lang/String;I)V"));
+    EXPECT_THAT(callsAllTo("cn/tovanix/toolkit/FunctionLibrary"),
+                ElementsAre("copyToPhoto(Ljava/lang/String;Ljava/lang/String;)Z",
+                            "doShareImage(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                            "GetReleaseVersion()Ljava/lang/String;", "setBannerIsTop(Z)V", "getBannerHeight()F",
+                            "doShowFullAd(Z)V", "doEventVaule(Ljava/lang/String;I)V"));
     EXPECT_EQ(scriptedHost().calls().front().arguments,
               (std::vector<engine::HostValue>{std::string("/data/1.png"), std::string("1.png")}));
+}
+
+TEST_F(PlatformFacadeTest, NativeAdsGoToAClassOfTheirOwn) {
+    const NativeAdsDelegate ads;
+    scriptedHost().setAnswer("getBannerHeight", 50.0f);
+    ads.setVerticalGravity(1);
+    ads.showNativeBanner(true);
+    ads.hideNativeBanner();
+    EXPECT_EQ(ads.getBannerHeight(), 50);
+    EXPECT_THAT(callsAllTo("cn/tovanix/toolkit/AdmobNativeUtils"),
+                ElementsAre("setVerticalGravity(I)V", "showBanner(Z)V", "hideBanner()V", "getBannerHeight()F"));
 }
 
 TEST_F(PlatformFacadeTest, MissingMethodsGiveDefaultsAndOnlySomeAMessageBox) {
