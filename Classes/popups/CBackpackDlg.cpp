@@ -2,6 +2,7 @@
 
 #include "Classes/mycode/Tools.h"
 #include "Classes/popups/ItemTable.h"
+#include "Classes/popups/LoadingCover.h"
 #include "Classes/popups/PopupParts.h"
 #include "Classes/progress/CGlobalData.h"
 
@@ -69,7 +70,7 @@ CBackpackDlg::CBackpackDlg() {
     const bool tallBanner = CGlobalData::getInstance().isBigHeightBanner();
     Node* panel = initPanel(tallBanner ? "backpack/bb_bg_1_2.png" : "backpack/bb_bg_1.png", kNoMaskColor);
     panel->setY((tallBanner ? 0.43f : 0.455f) * windowSize().height);
-    addSprite(this, "home/sybg_bg_1.jpg", windowCenter(), kBehindPanelZ);
+    fillTallScreen(*addSprite(this, "home/sybg_bg_1.jpg", windowCenter(), kBehindPanelZ));
     for (int index = 0; index < std::ssize(m_tabs); ++index)
         addTab(index);
     addTrims(panel, tallBanner);

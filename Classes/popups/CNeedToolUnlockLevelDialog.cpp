@@ -5,6 +5,7 @@
 #include "Classes/mycode/Tools.h"
 #include "Classes/popups/PopupParts.h"
 #include "Classes/progress/CGlobalData.h"
+#include "Classes/shop/BuyPopup.h"
 
 namespace {
 

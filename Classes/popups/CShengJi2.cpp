@@ -71,6 +71,16 @@ Sprite* addTile(Node* panel, float fractionX) {
     return addSprite(panel, kItemTilePicture, perVec2(fractionX, 0.4f, panel));
 }
 
+/// `pictures` is a tool's icon, or a dye and its bottle.
+void addFirstGift(Node* tile, int level, const std::vector<std::string>& pictures) {
+    Sprite* gift = addCentered(tile, vkt_CreateSprite(pictures.front()));
+    if (pictures.size() == 1)
+        return;
+    if (std::optional<Image> image = Image::load(pictures.front()))
+        CShengJi2::setCarColor(&*image, CShengJi2::setCarColorScence(level - kFirstDyeLevel, 0), gift);
+    addCentered(tile, vkt_CreateSprite(pictures.back()));
+}
+
 void addSecondGift(Node* panel, int level) {
     Sprite* tile = addTile(panel, 0.65f);
     const auto addIcon = [tile](const std::string& picture, float scale) {
@@ -89,7 +99,6 @@ void addSecondGift(Node* panel, int level) {
     }
 }
 
-/// `pictures` is a tool's icon, or a dye and its bottle.
 void addGiftPanel(Node* group, int level, const std::vector<std::string>& pictures) {
     Sprite* panel = addHidden(group, "common/sg_pic_7.png", offset(0, 81.5f), kGiftPanelZ);
     panel->setAnchor({0.5f, 1});
@@ -103,10 +112,7 @@ void addGiftPanel(Node* group, int level, const std::vector<std::string>& pictur
 
     const bool twoGifts = level >= kUpdoLevel && level <= kBraidLevel;
     Sprite* tile = addTile(panel, twoGifts ? 0.35f : 0.5f);
-    if (pictures.size() == 1)
-        addCentered(tile, vkt_CreateSprite(pictures.front()));
-    else
-        addDyeBottle(tile, dye::flatTint(dye::setCarColorScence(level - kFirstDyeLevel, 0)));
+    addFirstGift(tile, level, pictures);
     if (twoGifts)
         addSecondGift(panel, level);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/customer/Dye.h"
 #include "Classes/guiTwo/vktUIDialog.h"
 
 inline constexpr const char* kLevelWordPicture = "rw_t_37.png";
@@ -10,6 +11,12 @@ inline constexpr const char* kBigLevelDigits = "number/mf_td_9.png";
 class CShengJi2 final : public SparkleDialog {
 public:
     CShengJi2();
+
+    static constexpr auto setCarColorScence = dye::setCarColorScence;
+    /// Dyes a bottle evenly, without the shading that hair gets.
+    static void setCarColor(Image* image, Rgb color, Sprite* sprite) {
+        dye::showTinted(image, sprite, dye::flatTint(color));
+    }
 
     /// Runs once, as the dialog begins to fade.
     Callback m_endCallback;

@@ -4,6 +4,7 @@
 #include "Classes/mycode/Tools.h"
 #include "Classes/popups/PopupParts.h"
 #include "Classes/progress/CGlobalData.h"
+#include "Classes/shop/BuyPopup.h"
 #include "Classes/shop/CurrencyDialog.h"
 #include "Classes/shop/CurrencyPictures.h"
 

@@ -24,11 +24,6 @@ VideoUnlockDialog::~VideoUnlockDialog() {
     releasePictures({kPanelPicture, kPlatePicture});
 }
 
-void VideoUnlockDialog::labelAsVideoButton(Node& button) {
-    addSprite(&button, "yx_t_36.png", perVec2(0.62f, 0.54f, &button));
-    addSprite(&button, "adSp.png", perVec2(0.26f, 0.54f, &button))->setScale(0.9f);
-}
-
 bool VideoUnlockDialog::isBusy() const {
     return isHiding() || child(kSpLayerName);
 }

@@ -14,9 +14,7 @@ protected:
     ~VideoUnlockDialog() override;
 
     Node* plate() const { return m_plate; }
-    /// Puts the video's mark and caption on a blank button.
-    static void labelAsVideoButton(Node& button);
-    /// Also true once the dialog is closing. A second finger can still be on a button then.
+    /// While a video runs, and once the dialog is closing. A second finger can still be on a button then.
     bool isBusy() const;
     /// Shows the video, and unlocks the item if it is watched.
     void vedio_callBack();

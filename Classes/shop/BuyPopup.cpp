@@ -54,9 +54,12 @@ void showBuyPopup(Node& scene, const Node& entry, const BuyOffer& offer) {
     buy->setTag(price.amount);
     addCentered(buy, vkt_CreateSprite("dj_t_20.png"));
 
-    Node* video = addChoice(*panel, 0.72f, offer.onVideo);
-    addSprite(video, "yx_t_36.png", perVec2(0.62f, 0.54f, video));
-    addSprite(video, "adSp.png", perVec2(0.26f, 0.54f, video))->setScale(0.9f);
+    labelAsVideoButton(*addChoice(*panel, 0.72f, offer.onVideo));
+}
+
+void labelAsVideoButton(Node& button) {
+    addSprite(&button, "yx_t_36.png", perVec2(0.62f, 0.54f, &button));
+    addSprite(&button, "adSp.png", perVec2(0.26f, 0.54f, &button))->setScale(0.9f);
 }
 
 bool payForEntry(Node& scene, Node& entry) {

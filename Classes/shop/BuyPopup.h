@@ -15,6 +15,9 @@ struct BuyOffer {
 /// Offers a price-locked picker entry for its price or for a video.
 void showBuyPopup(Node& scene, const Node& entry, const BuyOffer& offer);
 
+/// Puts the video's mark and caption on a blank button.
+void labelAsVideoButton(Node& button);
+
 /// Takes the price on the entry's cover, counts the purchase and unlocks the entry; the caller then stores the unlock.
 /// A short balance closes the popup and opens the currency's dialog instead. An unlocked entry is never charged.
 [[nodiscard]] bool payForEntry(Node& scene, Node& entry);

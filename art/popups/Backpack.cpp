@@ -98,7 +98,7 @@ void drawSwatch(Canvas& c, Color color) {
 /// The plate under the item's icon is part of this picture, whose middle is that of the words.
 void drawInfoCard(Canvas& c) {
     card(c, Box::around({86, 105}, 156, 156), kLavender, 30);
-    well(c, Box::around({350, 145}, 290, 90), kBlush, 22);
+    well(c, Box::around({360, 148}, 254, 88), kBlush, 22);
 }
 
 void addListedName(Studio& studio, const char* pattern, size_t index, Caption name) {
@@ -109,7 +109,7 @@ void addListedName(Studio& studio, const char* pattern, size_t index, Caption na
 
 void addDescription(Studio& studio, const char* titlePattern, const char* usePattern, size_t index, Described item) {
     addWords(studio, numbered(titlePattern, index + 1), 240, 62, item.name);
-    studio.localized(numbered(usePattern, index + 1), 230, 66,
+    studio.localized(numbered(usePattern, index + 1), 220, 64,
                      [=](Canvas& c) { label(c, item.use, c.box().inset(2)); });
 }
 
