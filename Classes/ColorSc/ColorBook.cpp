@@ -36,13 +36,13 @@ ScrollView* createPages(float width) {
 
 } // namespace
 
-void openColorBook(Node& scene) {
-    if (scene.child(kBookLayerName)) {
-        return;
-    }
+void openColorBook(Node& scene, Callback onClosed) {
     Node* layer = addTouchBlocker(&scene, kBookLayerName, kBookZ, kMaskColor);
     Node* panel = addCentered(layer, vkt_CreateSprite("tujian/tankuang_peise_1_1.png"));
     addSprite(panel, "rs_t_6.png", perVec2Center(panel) + Vec2(0, 330));
-    addCloseButton(*panel, {0.935f, 0.9f}, [layer] { layer->remove(); });
+    addCloseButton(*panel, {0.935f, 0.9f}, [layer, onClosed = std::move(onClosed)] {
+        layer->remove();
+        onClosed();
+    });
     panel->add(createPages(panel->width()), kPagesZ)->setPosition(perVec2(0.5f, 0.45f, panel));
 }

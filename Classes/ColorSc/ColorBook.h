@@ -2,5 +2,5 @@
 
 #include "Classes/mycode/Prelude.h"
 
-/// Opens the album (tujian) of all mixed colours over the scene, unless it is open already.
-void openColorBook(Node& scene);
+/// Opens the album (tujian) of all mixed colours over the scene.
+void openColorBook(Node& scene, Callback onClosed);

@@ -27,7 +27,8 @@ NumberLabel* addCount(Node& holder, const char* digits) {
 
 ColorSc::ColorSc() : StudioScene(kLoadingZ) {
     peiSe();
-    observe(kEmptyTubeKey, [this] { upgold(); });
+    observe(
+        kEmptyTubeKey, [this] { upgold(); });
 
     m_replayButton = addShowGoldexp("sy/chongwan_anniu_1.png", [this] { leave(openColorMixing); });
     m_replayButton->setEnabled(false);
@@ -39,21 +40,20 @@ ColorSc::~ColorSc() {
 }
 
 void ColorSc::peiSe() {
-    Node* root = add(make<Node>());
-    root->setName("m_peiSelView");
-    fillTallScreen(*addSprite(root, kBackground, windowCenter()));
-    m_table = addSprite(root, kBackground, windowCenter());
+    m_peiSelView = add(make<Node>());
+    m_peiSelView->setName("m_peiSelView");
+    fillTallScreen(*addSprite(m_peiSelView, kBackground, windowCenter()));
+    m_table = addSprite(m_peiSelView, kBackground, windowCenter());
     m_table->setName("bottom");
     m_table->setOpacity(0);
 
     addBottles();
-    m_bookButton = addTableButton(
-        "tujian", "peise/peisejiemian_3_2.png", {250, -80}, [this] { openColorBook(*this); }, kFrontZ);
+    addHairPreview();
+    addTableButton(
+        "tujian", "peise/peisejiemian_3_2.png", {250, -80}, [this] { onBookButton(); }, kFrontZ);
     addToTable("di", "peise/peisejiemian_1_1.png", {0, -220});
     addMixingBottle();
-    Sprite* emptyTube = addToTable("kongSg", "peise/peisejiemian_1_11.png", {-255, -375});
-    m_emptyTubeLabel = addCount(*emptyTube, "peise/peisejiemian_1_14.png");
-    addShadeControls();
+    addTubeControls();
     upgold();
 }
 
@@ -75,12 +75,45 @@ void ColorSc::addBottles() {
     }
 }
 
+void ColorSc::addHairPreview() {
+    constexpr Vec2 kPlace{-2, 198};
+    addToTable("renwu", "peise/peisejiemian_1_17.png", kPlace)->setVisible(false);
+    m_hairPreview = addToTable("toufa", kHairPicture, kPlace);
+    m_hairPreview->setVisible(false);
+}
+
 void ColorSc::addMixingBottle() {
     m_mixingBottle = addToTable("pingzi", "peise/peisejiemian_1_2.png", {0, -235}, kFrontZ);
     m_content = addCentered(m_mixingBottle, vkt_CreateSprite("peise/peisejiemian_1_3.png"), -1);
     m_content->setName("pingziDi");
     m_amountLabel = addCount(*m_mixingBottle, "peise/peisejiemian_1_13.png");
     m_amountLabel->setVisible(false);
+}
+
+// All but the count of empty tubes wait, hidden, for the shade stage.
+void ColorSc::addTubeControls() {
+    addTableButton(
+        "jian", "peise/peisejiemian_1_5.png", {-155, -295}, [this] { changeAmount(-1); })
+        ->setVisible(false);
+    m_plusButton = addTableButton("jia", "peise/peisejiemian_1_6.png", {155, -295}, [this] { onPlus(); });
+    m_plusButton->setVisible(false);
+    Sprite* emptyTube = addToTable("kongSg", "peise/peisejiemian_1_11.png", {-255, -375});
+    m_emptyTubeLabel = addCount(*emptyTube, "peise/peisejiemian_1_14.png");
+
+    addToTable("hongxian", "peise/peisejiemian_1_10.png", {0, -75})->setVisible(false);
+    addToTable("bai", "peise/peisejiemian_1_7.png", {255, -78})->setVisible(false);
+    addToTable("hei", "peise/peisejiemian_1_8.png", {-255, -78})->setVisible(false);
+
+    m_finishButton = addTableButton("wangcheng", "common/jiesuan_2_1_6.png", {0, -385}, [this] { onFinish(); });
+    m_finishButton->setTag(kUnfinishedTag);
+    m_finishButton->setVisible(false);
+    addCentered(m_finishButton, vkt_CreateSprite(kDoneCaption));
+}
+
+void ColorSc::onBookButton() {
+    if (!std::exchange(m_bookOpen, true))
+        openColorBook(
+            *this, [this] { m_bookOpen = false; });
 }
 
 Vec2 ColorSc::onTable(Vec2 offset) const {

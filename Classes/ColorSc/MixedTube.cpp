@@ -30,6 +30,8 @@ void storeMixedTube(int color, int shade, int units) {
         progress.setSgNumTj(1);
     }
     progress.setKongSg(progress.getKongSg() - tubesFor(units));
+    progress.setRwYanse(progress.getRwYanse() + 1);
+    progress.setRwXiaosg(progress.getRwXiaosg() + tubesFor(units));
 }
 
 bool isInColorBook(int entry) {

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kPourFrameCount = 15;
-constexpr float kPourFrameInterval = PouringBottle::kTiltSeconds / kPourFrameCount;
 constexpr float kDegreesPerFrame = 6;
 /// After this frame the dye runs over the lip.
 constexpr int kBrimFrame = 8;
@@ -29,11 +27,8 @@ PouringBottle::PouringBottle(Rgb dye, Vec2 from, Vec2 to, float travelSeconds) :
     m_drainingStream->setRotation(90);
     m_drainingStream->setOpacity(0);
 
-    const auto startTilting = [this] {
-        vkt_PlayEffect("music/daoru.mp3");
-        timers().every(kTiltTimer, kPourFrameInterval, [this] { updateTi(); });
-    };
-    run(act::sequence({act::moveTo(travelSeconds, to), act::call(startTilting)}));
+    run(act::moveTo(travelSeconds, to));
+    timers().after("starUpdateTi", travelSeconds, [this] { starUpdateTi(); });
 }
 
 Sprite* PouringBottle::addStream(const char* name, Vec2 offset, Vec2 anchor) {
@@ -48,8 +43,15 @@ void PouringBottle::showLiquid() {
     dye::setImageColor(m_dye, this, format("peise/sjxl_%d.png", m_pourFrame));
 }
 
+void PouringBottle::starUpdateTi() {
+    timers().every(
+        kTiltTimer, m_pourFrameInterval, [this] { updateTi(); });
+}
+
 void PouringBottle::updateTi() {
-    if (m_pourFrame == kPourFrameCount) {
+    if (m_pourFrame == 1)
+        vkt_PlayEffect("music/daoru.mp3");
+    if (m_pourFrame == m_pourFrameCount) {
         timers().cancel(kTiltTimer);
         drain();
         return;
@@ -59,7 +61,9 @@ void PouringBottle::updateTi() {
     m_glass->setRotation(-tilt);
     if (m_pourFrame > kBrimFrame) {
         m_fallingStream->setRotation(tilt);
-        m_fallingStream->setScaleXY({1, static_cast<float>(m_pourFrame - kBrimFrame) / (kPourFrameCount - kBrimFrame)});
+        const float grown =
+            static_cast<float>(m_pourFrame - kBrimFrame) / static_cast<float>(m_pourFrameCount - kBrimFrame);
+        m_fallingStream->setScaleXY({1, grown});
     }
 }
 
@@ -69,6 +73,10 @@ void PouringBottle::drain() {
     m_fallingStream->setOpacity(0);
     m_drainingStream->setOpacity(255);
     m_drainingStream->run(act::scaleTo(kDrainSeconds, {1, 0}));
-    m_glass->run(
-        act::sequence({act::wait(kDrainSeconds), act::rotateTo(kRightingSeconds, 0), act::call([this] { remove(); })}));
+    timers().after("updaoping", kDrainSeconds, [this] { updaoping(); });
+}
+
+void PouringBottle::updaoping() {
+    m_glass->run(act::rotateTo(kRightingSeconds, 0));
+    timers().after("updaoping1", kRightingSeconds, [this] { updaoping1(); });
 }

@@ -7,17 +7,23 @@
 class PouringBottle final : public Sprite {
 public:
     static constexpr const char* kGlassPicture = "peise/peisejiemian_2_3.png";
-    /// From its arrival until it lies on its side.
-    static constexpr float kTiltSeconds = 0.3f;
 
     PouringBottle(Rgb dye, Vec2 from, Vec2 to, float travelSeconds);
+
+    /// From its arrival until it lies on its side.
+    float tiltSeconds() const { return m_pourFrameInterval * static_cast<float>(m_pourFrameCount); }
 
 private:
     Sprite* addStream(const char* name, Vec2 offset, Vec2 anchor);
     void showLiquid();
-    void updateTi(); ///< tilts by one frame
+    void starUpdateTi(); ///< starts to tilt
+    void updateTi();     ///< tilts by one frame
     void drain();
+    void updaoping(); ///< swings back
+    void updaoping1() { remove(); }
 
+    const float m_pourFrameInterval = 0.02f;
+    const int m_pourFrameCount = 15;
     Rgb m_dye;
     int m_pourFrame = 1;
     Sprite* m_glass = nullptr;

@@ -3,7 +3,6 @@
 #include "Classes/mycode/Tools.h"
 #include "Classes/photo/CPhotoView.h"
 #include "Classes/popups/LoadingCover.h"
-#include "Classes/progress/UnlockList.h"
 #include "Classes/shop/RewardChest.h"
 
 namespace {
@@ -13,10 +12,10 @@ constexpr int kFlashFadePerFrame = 10;
 
 } // namespace
 
-ClothingSc::ClothingSc()
-    : StudioScene(kLoadingZ), m_newcomerSet(NewcomerSet::taozsXin()), m_unlocks(UnlockLists::initIfo()),
-      m_wornOutfit(m_unlocks.allowedPartOf(WornOutfit::parse(store().getString(kOutfitKey)))) {
+ClothingSc::ClothingSc() : StudioScene(kLoadingZ) {
     fillTallScreen(*addSprite(this, "home/sybg_bg_1.jpg", windowCenter()));
+    setZsView();
+    initIfo();
     mote();
     creatAnniu();
     m_photoButton = addShowGoldexp("sy/zhaoxiang_anniu_1.png", [this] { onSaveBtn(); });
@@ -24,10 +23,18 @@ ClothingSc::ClothingSc()
 }
 
 ClothingSc::~ClothingSc() {
-    for (const PieceKind kind : kPieceKinds) {
+    for (const PieceKind kind : kPieceKinds)
         vkt_RemoveTexture(piecePicture(kind, m_wornOutfit.piece(kind)));
-    }
     textures().removeUnused();
+}
+
+void ClothingSc::setZsView() {
+    m_newcomerSet = NewcomerSet::taozsXin();
+    UnlockLists::runDueMigrations();
+}
+
+void ClothingSc::initIfo() {
+    m_unlocks = UnlockLists::read();
 }
 
 void ClothingSc::onHomeButton() {
@@ -36,7 +43,7 @@ void ClothingSc::onHomeButton() {
 }
 
 void ClothingSc::storeOutfit() const {
-    writeUnlockList(kOutfitKey, m_wornOutfit.slots);
+    UnlockLists::setUnLockBuffer(kOutfitKey, m_wornOutfit.slots);
 }
 
 void ClothingSc::onSaveBtn() {
@@ -48,9 +55,8 @@ void ClothingSc::onSaveBtn() {
 void ClothingSc::onImgSaveEnd() {
     auto* photo = make<CPhotoView>();
     photo->setVnumCs();
-    for (std::size_t slot = 0; slot < WornOutfit::kSlotCount; ++slot) {
+    for (std::size_t slot = 0; slot < WornOutfit::kSlotCount; ++slot)
         photo->setVnum(slot, m_wornOutfit.slots[slot]);
-    }
     photo->mote();
     photo->setLeaveCallback([this] {
         m_photoButton->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "Classes/bridge/VideoRequest.h"
 #include "Classes/guiTwo/TouchBlocker.h"
 #include "Classes/mycode/Tools.h"
+#include "Classes/progress/CGlobalData.h"
 #include "Classes/shop/BuyPopup.h"
 #include "Classes/shop/LockCover.h"
 
@@ -35,8 +36,20 @@ void ClothingSc::onUnlockBtn(Node& row, const WardrobeItem& item) {
 }
 
 void ClothingSc::showShiPing(Node& row, const WardrobeItem& item) {
-    requestVideo(*this, addTouchBlocker(this, kZpLayerName, kVideoBlockerZ),
-                 {.delay = 0, .onRewarded = [this, &row, item] { jiesuo(row, item); }, .onCancelled = {}});
+    addTouchBlocker(this, kZpLayerName, kVideoBlockerZ);
+    setHideCall([this, &row, item] { jiesuo(row, item); });
+    requestVideo(*this, nullptr,
+                 {.delay = 0, .onRewarded = [this] { spJiesuo1(); }, .onCancelled = [this] { spJiesuo2(); }});
+}
+
+void ClothingSc::spJiesuo1() {
+    getHideCall()();
+    spJiesuo2();
+}
+
+void ClothingSc::spJiesuo2() {
+    removeTouchBlocker(this, kZpLayerName);
+    CGlobalData::getInstance().setBannerVisible(true);
 }
 
 void ClothingSc::jiesuo(Node& row, const WardrobeItem& item) {

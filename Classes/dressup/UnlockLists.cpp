@@ -44,17 +44,15 @@ struct Move {
 void migrate(WardrobeTab tab, std::initializer_list<Move> moves) {
     const ListFormat& list = formatOf(tab);
     const std::string text = store().getString(list.key);
-    if (text.empty()) {
+    if (text.empty())
         return;
-    }
     const std::vector<int> old = parseIntegersPadded(text, ',', list.length);
     std::vector<int> values(list.length, kLocked);
     for (const Move& move : moves) {
-        for (int position = move.first; position <= move.last; ++position) {
+        for (int position = move.first; position <= move.last; ++position)
             values[position] = old[position - move.shift];
-        }
     }
-    writeUnlockList(list.key, values);
+    UnlockLists::setUnLockBuffer(list.key, values);
 }
 
 /// genxinShu: the update that brought the newcomer set.
@@ -70,7 +68,24 @@ void SetNewGengXin() {
     migrate(WardrobeTab::Extras, {{0, 14, 0}, {24, 86, 9}});
 }
 
-void runDueMigrations() {
+std::vector<int> readList(const ListFormat& list) {
+    std::vector<int> values(list.length, kLocked);
+    std::fill_n(values.begin() + list.firstFree, list.freeCount, kOwned);
+    readUnlockList(list.key, values, terminateIntegers(values, ','));
+
+    // A stored video unlock counts only if it stems from this run of the game.
+    std::ranges::replace(values, kUnlockedByVideo, kLocked);
+    const std::span<const int> videoUnlocks = (CGlobalData::getInstance().*list.videoUnlocks)();
+    for (std::size_t position = 0; position < values.size(); ++position) {
+        if (videoUnlocks[position] == kUnlockedByVideo)
+            values[position] = kUnlockedByVideo;
+    }
+    return values;
+}
+
+} // namespace
+
+void UnlockLists::runDueMigrations() {
     CGlobalData& progress = CGlobalData::getInstance();
     if (progress.getGengXin() == 1) {
         genxinShu();
@@ -82,29 +97,21 @@ void runDueMigrations() {
     }
 }
 
-std::vector<int> readList(const ListFormat& list) {
-    std::vector<int> values(list.length, kLocked);
-    std::fill_n(values.begin() + list.firstFree, list.freeCount, kOwned);
-    readUnlockList(list.key, values, terminateIntegers(values, ','));
-
-    // A stored video unlock counts only if it stems from this run of the game.
-    std::ranges::replace(values, kUnlockedByVideo, kLocked);
-    const std::span<const int> videoUnlocks = (CGlobalData::getInstance().*list.videoUnlocks)();
-    for (std::size_t position = 0; position < values.size(); ++position) {
-        if (videoUnlocks[position] == kUnlockedByVideo) {
-            values[position] = kUnlockedByVideo;
-        }
-    }
-    return values;
+UnlockLists UnlockLists::read() {
+    UnlockLists lists;
+    for (const WardrobeTab tab : kWardrobeTabs)
+        lists.*listOf(tab) = readList(formatOf(tab));
+    return lists;
 }
 
-} // namespace
+void UnlockLists::setUnLockBuffer(const char* key, std::span<const int> values) {
+    writeUnlockList(key, values);
+}
 
-UnlockLists UnlockLists::initIfo() {
-    runDueMigrations();
-    UnlockLists lists;
-    std::ranges::transform(kFormats, lists.m_lists.begin(), readList);
-    return lists;
+UnlockLists::List UnlockLists::*UnlockLists::listOf(WardrobeTab tab) {
+    constexpr std::array kLists{&UnlockLists::m_fxViewList, &UnlockLists::m_lianList, &UnlockLists::m_yfList,
+                                &UnlockLists::m_xzList, &UnlockLists::m_mzList};
+    return kLists[indexOf(tab)];
 }
 
 const char* UnlockLists::keyOf(WardrobeTab tab) {
@@ -112,18 +119,18 @@ const char* UnlockLists::keyOf(WardrobeTab tab) {
 }
 
 bool UnlockLists::isUnlocked(WardrobeTab tab, int position) const {
-    const std::vector<int>& list = m_lists[indexOf(tab)];
+    const List& list = this->*listOf(tab);
     return position >= 0 && position < std::ssize(list) && list[position] != kLocked;
 }
 
 void UnlockLists::unlockForGood(const WardrobeItem& item) {
-    std::vector<int>& list = m_lists[indexOf(item.tab)];
+    List& list = this->*listOf(item.tab);
     list[item.position] = kOwned;
-    writeUnlockList(keyOf(item.tab), list);
+    setUnLockBuffer(keyOf(item.tab), list);
 }
 
 void UnlockLists::unlockByVideo(const WardrobeItem& item) {
-    std::vector<int>& list = m_lists[indexOf(item.tab)];
+    List& list = this->*listOf(item.tab);
     list[item.position] = kUnlockedByVideo;
     (CGlobalData::getInstance().*formatOf(item.tab).keepVideoUnlocks)(list);
 }
@@ -131,11 +138,10 @@ void UnlockLists::unlockByVideo(const WardrobeItem& item) {
 WornOutfit UnlockLists::allowedPartOf(WornOutfit outfit) const {
     const bool faceAllowed = outfit.face() >= 1 && isUnlocked(WardrobeTab::Faces, outfit.face() - 1);
     const int face = faceAllowed ? outfit.face() : 1;
-    if (outfit.body() == 0) {
+    if (outfit.body() == 0)
         outfit.slots[WornOutfit::kFaceSlot] = face;
-    } else {
+    else
         outfit.setFace(face);
-    }
 
     for (const PieceKind kind : kPieceKinds) {
         const std::optional<WardrobeItem> item = findPiece(kind, outfit.piece(kind));

@@ -2,11 +2,17 @@
 
 #include "Classes/dressup/Wardrobe.h"
 
+#include <span>
+
 /// Which wardrobe items the player may use: one stored list for each tab.
 class UnlockLists final {
 public:
-    /// initIfo: reads the lists, first bringing those of older versions into today's layout.
-    static UnlockLists initIfo();
+    /// Brings the stored lists of older versions into today's layout, each step once for an installation.
+    static void runDueMigrations();
+    /// The stored lists, with this run's video unlocks laid over them.
+    static UnlockLists read();
+    /// Stores a list of numbers, each followed by a comma.
+    static void setUnLockBuffer(const char* key, std::span<const int> values);
 
     /// The store's key of a tab's list.
     static const char* keyOf(WardrobeTab tab);
@@ -23,5 +29,13 @@ public:
     WornOutfit allowedPartOf(WornOutfit outfit) const;
 
 private:
-    std::array<std::vector<int>, kWardrobeTabs.size()> m_lists;
+    using List = std::vector<int>;
+
+    static List UnlockLists::*listOf(WardrobeTab tab);
+
+    List m_fxViewList; ///< hairstyles
+    List m_lianList;   ///< faces
+    List m_yfList;     ///< yifu: garments
+    List m_xzList;     ///< xiezi: shoes, and socks before them
+    List m_mzList;     ///< maozi: hats, and the other extras
 };

@@ -53,6 +53,7 @@ constexpr std::array<Gift, 7> kGifts{
 
 /// How many variants of each kind of the newcomer set are hidden.
 constexpr const char* kHiddenCountsKey = "xsTao";
+constexpr int kHiddenOnceGiven = kVariantCount - 1;
 
 void appendRail(std::vector<WardrobeItem>& items, const Rail& rail) {
     int index = 0;
@@ -80,35 +81,30 @@ WardrobeItem faceAt(int position) {
 std::vector<WardrobeItem> listOf(int count, WardrobeItem (*itemAt)(int)) {
     std::vector<WardrobeItem> items;
     items.reserve(count);
-    for (int position = 0; position < count; ++position) {
+    for (int position = 0; position < count; ++position)
         items.push_back(itemAt(position));
-    }
     return items;
 }
 
 } // namespace
 
 std::vector<WardrobeItem> itemsOf(WardrobeTab tab) {
-    if (tab == Hairstyles) {
+    if (tab == Hairstyles)
         return listOf(kHairstyleCount, hairstyleAt);
-    }
-    if (tab == Faces) {
+    if (tab == Faces)
         return listOf(kFaceCount, faceAt);
-    }
     std::vector<WardrobeItem> items;
     for (const Rail& rail : kRails) {
-        if (rail.tab == tab) {
+        if (rail.tab == tab)
             appendRail(items, rail);
-        }
     }
     return items;
 }
 
 std::optional<WardrobeItem> findPiece(PieceKind kind, int code) {
     for (const WardrobeItem& item : itemsOf(kRails[static_cast<std::size_t>(kind)].tab)) {
-        if (item.kind == kind && item.code == code) {
+        if (item.kind == kind && item.code == code)
             return item;
-        }
     }
     return std::nullopt;
 }
@@ -118,16 +114,17 @@ NewcomerSet NewcomerSet::taozsXin() {
     const int nextDay = CGlobalData::getInstance().getXinTaoNum();
     NewcomerSet set;
     for (std::size_t i = 0; i < kGifts.size(); ++i) {
-        set.m_given[static_cast<std::size_t>(kGifts[i].kind)] =
-            nextDay > kGifts[i].day || hidden[i] == kVariantCount - 1;
+        const bool given = nextDay > kGifts[i].day || hidden[i] == kHiddenOnceGiven;
+        set.m_newcomerCounts[static_cast<std::size_t>(kGifts[i].kind)] = given ? kHiddenOnceGiven : kVariantCount;
     }
     return set;
 }
 
 bool NewcomerSet::gives(const WardrobeItem& item) const {
-    return item.kind && item.code == kGiftCode && m_given[static_cast<std::size_t>(*item.kind)];
+    return item.kind && item.code == kGiftCode &&
+           m_newcomerCounts[static_cast<std::size_t>(*item.kind)] == kHiddenOnceGiven;
 }
 
 bool NewcomerSet::hides(const WardrobeItem& item) const {
-    return item.code / 100 == kSet && !gives(item);
+    return setOf(item.code) == kSet && !gives(item);
 }

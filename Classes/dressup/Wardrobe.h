@@ -52,5 +52,6 @@ public:
     bool hides(const WardrobeItem& item) const;
 
 private:
-    std::array<bool, kPieceKinds.size()> m_given{};
+    /// For each kind, how many variants of its piece are still hidden.
+    std::array<int, kPieceKinds.size()> m_newcomerCounts{};
 };

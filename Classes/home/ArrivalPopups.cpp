@@ -1,7 +1,9 @@
 // What greets the player in the home menu: the gift for an update, the calendar, or the guide to the first play.
 #include "Classes/home/CMainScene.h"
 
+#include "Classes/guiTwo/FingerHint.h"
 #include "Classes/guiTwo/MySpritel.h"
+#include "Classes/guiTwo/TouchBlocker.h"
 #include "Classes/home/HomeLayers.h"
 #include "Classes/mycode/Tools.h"
 #include "Classes/progress/CGlobalData.h"
@@ -15,7 +17,7 @@ void addGuideFinger(Node* scene, Vec2 position) {
     constexpr float kRaisedScale = 2;
     constexpr float kRaisedAngle = 60;
     Node* finger = addButton(scene, "ty_pic_24.png", position, {}, kGuideZ);
-    finger->setName("shouzhi");
+    finger->setName(kFingerName);
     finger->setScale(kRaisedScale);
     finger->setRotation(kRaisedAngle);
     finger->setOpacity(0);

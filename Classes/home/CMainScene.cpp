@@ -5,7 +5,9 @@
 #include "Classes/bridge/HostClasses.h"
 #include "Classes/flow/Flow.h"
 #include "Classes/guiTwo/MySpritel.h"
+#include "Classes/guiTwo/TouchBlocker.h"
 #include "Classes/mycode/Tools.h"
+#include "Classes/popups/LoadingCover.h"
 #include "Classes/progress/CGlobalData.h"
 #include "Classes/shop/ExitDialog.h"
 #include "Classes/shop/TopBar.h"
@@ -40,7 +42,7 @@ CMainScene::CMainScene() {
     createOtherDlg();
     if (isRatingDue())
         pingfenGuolv();
-    addBackground();
+    fillTallScreen(*addSprite(this, "sy/ys_61_bg_1.jpg", windowCenter()));
     addModeButtons();
     m_topBar = add(make<TopBar>(), kTopBarZ);
     addShowGoldexp();
@@ -55,12 +57,6 @@ CMainScene::CMainScene() {
 CMainScene::~CMainScene() {
     for (const char* picture : kReleasedPictures)
         vkt_RemoveTexture(picture);
-}
-
-void CMainScene::addBackground() {
-    Sprite* background = addSprite(this, "sy/ys_61_bg_1.jpg", windowCenter());
-    if (CPlatformDelegate::getInstance().isDeviceIPhoneX() && background->height() > 0)
-        background->setScale(windowSize().height / background->height());
 }
 
 void CMainScene::addParentsButton() {
@@ -100,9 +96,11 @@ void CMainScene::onResumeNotified() {
 }
 
 void CMainScene::addtuichu() {
-    toggleExitDialog(*this, kQuitGameQuestion, [this] {
-        m_busy = true;
-        CPlatformDelegate::getInstance().setBannerShowCall(nullptr);
-        end();
-    });
+    toggleExitDialog(
+        *this, kQuitGameQuestion,
+        [this] {
+            m_busy = true;
+            CPlatformDelegate::getInstance().setBannerShowCall(nullptr);
+            end();
+        });
 }

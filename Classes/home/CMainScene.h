@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Classes/guiTwo/CSceneEx.h"
-#include "Classes/popups/LoadingDlg.h"
 #include "Classes/shop/Currency.h"
+
+#include <utility>
 
 class CGoldCountLabel;
 class MySpritel;
@@ -35,7 +36,6 @@ private:
     bool claimMenu() { return !std::exchange(m_busy, true); }
     void onHide() { m_busy = false; }
     void onResumeNotified();
-    void addBackground();
     void addParentsButton();
     static void parents_callBack();
     void addtuichu(); ///< tuichu: "exit"

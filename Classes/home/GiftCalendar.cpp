@@ -2,6 +2,7 @@
 #include "Classes/home/CMainScene.h"
 
 #include "Classes/guiTwo/MySpritel.h"
+#include "Classes/guiTwo/TouchBlocker.h"
 #include "Classes/home/HomeLayers.h"
 #include "Classes/mycode/Tools.h"
 #include "Classes/progress/CGlobalData.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Classes/mycode/Prelude.h"
+
 // What the home menu's files share about its nodes.
 
 inline constexpr const char* kLevelButtonPicture = "sy/ys_61_bt_3.png";
@@ -8,6 +10,8 @@ inline constexpr const char* kLevelButtonPicture = "sy/ys_61_bt_3.png";
 inline constexpr const char* kGiftLayerName = "backLayerForProspectsXin";
 /// shouzhi: "finger".
 inline constexpr const char* kGuideBlockerName = "shouzhiLayer";
+
+inline constexpr Rgb kDisabledTint{166, 166, 166};
 
 inline constexpr int kGiftDays = 7;
 

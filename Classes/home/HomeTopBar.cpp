@@ -24,6 +24,7 @@ constexpr const char* kExperiencePicture = "sy/shouye_tiao_1_3.png";
 constexpr const char* kTooltipName = "txtBg";
 constexpr float kBadgeScale = 0.85f;
 constexpr float kTooltipSeconds = 2;
+constexpr int kWheelCloseZ = 100;
 
 void showExperienceTooltip(Node& badge, const Node& tapArea) {
     NineSlice* tooltip = badge.add(vkt_CreateScale9Sprite("home/mf3_14_1.png", {200 * uiScaleX(), 46 * uiScaleY()}), 2);
@@ -79,16 +80,20 @@ void CMainScene::addLevelBadge() {
 
 void CMainScene::addSideButtons() {
     const auto atHeight = [this](float y) { return perVec2Center(m_topBar) + Vec2(295, y); };
-    m_miniGameButton = addButton(m_topBar, "home/shouye_1_10.png", atHeight(365), [this] {
-        if (!claimMenu())
-            return;
-        m_miniGameButton->setEnabled(false);
-        openMiniGames();
-    });
-    addButton(m_topBar, "home/shouye_1_7.png", atHeight(260), [this] {
-        if (claimMenu())
-            showSet();
-    });
+    m_miniGameButton = addButton(
+        m_topBar, "home/shouye_1_10.png", atHeight(365),
+        [this] {
+            if (!claimMenu())
+                return;
+            m_miniGameButton->setEnabled(false);
+            openMiniGames();
+        });
+    addButton(
+        m_topBar, "home/shouye_1_7.png", atHeight(260),
+        [this] {
+            if (claimMenu())
+                showSet();
+        });
     vktUISpriteEx* wheelButton =
         addTouchSprite(m_topBar, "home/shouye_1_6.png", atHeight(470), [this] { onBoundsTouch(); });
     wheelButton->setPressZoom(0.1f);
@@ -98,7 +103,9 @@ void CMainScene::addSideButtons() {
 
 void CMainScene::openShop(Currency currency) {
     if (claimMenu())
-        openCurrencyDialog(currency, this, guarded(this, [this] { onHide(); }));
+        openCurrencyDialog(currency, this,
+                           guarded(
+                               this, [this] { onHide(); }));
 }
 
 void CMainScene::createOtherDlg() {
@@ -114,14 +121,16 @@ void CMainScene::onBoundsTouch() {
         return;
     m_wheel->setVisible(true);
     Node* layer = addTouchBlocker(m_wheel, "backLayerForTurnTableLayer", 1);
-    addButton(layer, kCloseButtonPicture, perVec2(0.85f, 0.7f, layer), [this, layer] {
+    const auto close = [this, layer] {
         if (m_wheel->getIsTableROtating())
             return;
         m_wheel->setVisible(false);
         onHide();
         textures().removeUnused();
         layer->remove();
-    });
+    };
+    // Unlike other close buttons it must outlast a tap, which a turning wheel refuses.
+    addButton(layer, kCloseButtonPicture, perVec2(0.85f, 0.7f, layer), close, kWheelCloseZ);
 }
 
 void CMainScene::updateCanGainReward() {

@@ -56,13 +56,6 @@ void addSwayingDress(Node* button) {
     decorate(button, "sy/ys_61_pic_5.png", {-55, -30});
 }
 
-void chooseSalonPlay(bool freeStyling) {
-    CGlobalData& data = CGlobalData::getInstance();
-    data.m_isFreeMode = freeStyling;
-    data.m_isFxMode = false;
-    data.m_lianIndex = randomBelow(kFaceCount) + 1;
-}
-
 TexturePreloadList dressUpPreloadList() {
     constexpr int kFirstHairstyleIcons = 7;
     TexturePreloadList list = customerPreloadList();
@@ -93,7 +86,9 @@ void CMainScene::addModeButtons() {
         };
     };
     addDrippingDye(addModeButton(this, kColorMixingLook, launching(GameEntryMode::ColorMixing)));
-    decorate(addModeButton(this, kFreeStylingLook, [this] { startSalon(true); }), "sy/ys_61_pic_3.png", {5, 42});
+    decorate(addModeButton(
+                 this, kFreeStylingLook, [this] { startSalon(true); }),
+             "sy/ys_61_pic_3.png", {5, 42});
     const Node* level = addModeButton(this, kLevelLook, [this] { startSalon(false); });
     m_levelButtonCenter = level->localToWindow({0, 0}) + perVec2Center(level);
     addSwayingDress(addModeButton(this, kDressUpLook, launching(GameEntryMode::DressUp)));

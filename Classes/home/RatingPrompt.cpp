@@ -3,6 +3,7 @@
 
 #include "Classes/bridge/CPlatformDelegate.h"
 #include "Classes/guiTwo/MySpritel.h"
+#include "Classes/guiTwo/TouchBlocker.h"
 #include "Classes/home/HomeLayers.h"
 #include "Classes/mycode/Tools.h"
 #include "Classes/progress/CGlobalData.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kStarCount = 5;
 constexpr int kFewestHappyStars = 4;
-constexpr Rgb kDisabledTint{166, 166, 166};
 
 class RatingPrompt final : public ColorLayer {
 public:

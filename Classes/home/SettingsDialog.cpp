@@ -3,6 +3,7 @@
 
 #include "Classes/bridge/CPlatformDelegate.h"
 #include "Classes/guiTwo/MySpritel.h"
+#include "Classes/guiTwo/TouchBlocker.h"
 #include "Classes/home/HomeLayers.h"
 #include "Classes/mycode/Tools.h"
 #include "Classes/shop/CloseButton.h"

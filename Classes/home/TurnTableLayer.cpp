@@ -3,6 +3,7 @@
 #include "Classes/bridge/CAdsDelegate.h"
 #include "Classes/guiTwo/MySprite.h"
 #include "Classes/guiTwo/MySpritel.h"
+#include "Classes/home/HomeLayers.h"
 #include "Classes/mycode/Tools.h"
 #include "Classes/progress/CGlobalData.h"
 
@@ -12,7 +13,6 @@ constexpr int kFirstAwardAccessory = 16;
 constexpr int kLastAwardAccessory = 21;
 constexpr int kVideoBlockerZ = 1000;
 constexpr float kVideoFollowUpSeconds = 0.5f;
-constexpr Rgb kWaitingTint{166, 166, 166};
 constexpr std::array kParticlePlaces{Vec2(0.0275f, 0.4992f), Vec2(0.5017f, 0.0242f), Vec2(0.9718f, 0.4992f),
                                      Vec2(0.5017f, 0.9742f)};
 
@@ -50,7 +50,17 @@ void TurnTableLayer::initView() {
     addSprite(panel, "cj_pic_1.png", perVec2(0.5f, 0.74f, panel), 10);
     m_wheel = addSprite(panel, "turnTable/cj_pic_2.png", perVec2(0.5f, 0.39f, panel));
     addSpinButton(*panel);
+    addSpinParticles();
 
+    showJackpot();
+    for (int index = 0; index < kWheelSectorCount; ++index) {
+        const auto sector = static_cast<TurnTableSector>(index);
+        m_sectorIcons.at(index) = createIcon(sector);
+        placeIcon(*m_sectorIcons.at(index), sector);
+    }
+}
+
+void TurnTableLayer::addSpinParticles() {
     for (const Vec2& place : kParticlePlaces) {
         if (Particles* sparks = m_wheel->add(Particles::load("turnTable/zhuanpan4.plist"), 1)) {
             sparks->setPosition(perVec2(place.x, place.y, m_wheel));
@@ -58,12 +68,6 @@ void TurnTableLayer::initView() {
             sparks->setVisible(false);
             m_spinParticles.push_back(sparks);
         }
-    }
-    showJackpot();
-    for (int index = 0; index < kWheelSectorCount; ++index) {
-        const auto sector = static_cast<TurnTableSector>(index);
-        m_sectorIcons.at(index) = createIcon(sector);
-        placeIcon(*m_sectorIcons.at(index), sector);
     }
 }
 
@@ -116,7 +120,7 @@ void TurnTableLayer::showState(TurnTableState state) {
     const bool costsNothing = state == TurnTableState::Free || state == TurnTableState::VideoGranted;
     m_spinButton->setEnabled(!waiting);
     for (Node* part : std::initializer_list<Node*>{m_spinButton, m_freeCaption, m_videoBadge, m_countdown})
-        part->setTint(waiting ? kWaitingTint : kWhite);
+        part->setTint(waiting ? kDisabledTint : kWhite);
     m_freeCaption->setVisible(costsNothing);
     m_videoBadge->setVisible(!costsNothing);
     m_countdown->setVisible(!costsNothing);

@@ -29,6 +29,7 @@ private:
     void initData();
     void initView();
     void addSpinButton(Node& panel);
+    void addSpinParticles();
 
     // The spin button
     void startTick();
@@ -43,6 +44,7 @@ private:
     void updateVedioPlayEnd_stateZl1(); ///< after a clicked or cancelled one
 
     // The spin and its prize: WheelSpin.cpp
+    bool holdsAccessory(TurnTableSector sector) const;
     void showJackpot();
     Sprite* createIcon(TurnTableSector sector) const;
     void placeIcon(Sprite& icon, TurnTableSector sector);

@@ -13,6 +13,11 @@ constexpr const char* kJackpotName = "awardSp_first";
 constexpr const char* kCollectLayerName = "getLayer";
 constexpr float kAccessoryScale = 0.9f;
 constexpr float kExtraSpinSeconds = 1.1f;
+/// Degrees into the won sector: well inside, so that nobody can doubt what was won.
+constexpr int kNearestStop = 10;
+constexpr int kFarthestStop = 40;
+constexpr int kFewestTurns = 6;
+constexpr int kMostTurns = 8;
 constexpr int kCollectLayerZ = 200;
 constexpr int kWonIconZ = 300;
 constexpr Rgba kCollectLayerColor{0, 0, 0, 30};
@@ -26,16 +31,18 @@ void pay(const WheelPrize& prize) {
         credit(Currency::Coins, prize.coins);
     if (prize.diamonds > 0)
         credit(Currency::Diamonds, prize.diamonds);
-    if (prize.tubes > 0) {
-        CGlobalData& data = CGlobalData::getInstance();
-        data.setKongSg(data.getKongSg() + prize.tubes);
-    }
+    if (prize.tubes > 0)
+        creditEmptyTubes(prize.tubes);
 }
 
 } // namespace
 
+bool TurnTableLayer::holdsAccessory(TurnTableSector sector) const {
+    return sector == TurnTableSector::Jackpot && m_drawnAccessory != kNoAccessory;
+}
+
 Sprite* TurnTableLayer::createIcon(TurnTableSector sector) const {
-    if (sector != TurnTableSector::Jackpot || m_drawnAccessory == kNoAccessory)
+    if (!holdsAccessory(sector))
         return vkt_CreateSprite(wheelSector(sector).icon);
     Sprite* icon = vkt_CreateSprite(format("icon/ps_%d.png", m_drawnAccessory));
     icon->setScale(kAccessoryScale);
@@ -54,7 +61,7 @@ void TurnTableLayer::showJackpot() {
     m_wheel->removeChild(kJackpotName);
     Sprite* icon = createIcon(TurnTableSector::Jackpot);
     icon->setName(kJackpotName);
-    if (m_drawnAccessory != kNoAccessory)
+    if (holdsAccessory(TurnTableSector::Jackpot))
         addAccessoryFrame(*icon);
     placeIcon(*icon, TurnTableSector::Jackpot);
     icon->setVisible(true);
@@ -62,14 +69,13 @@ void TurnTableLayer::showJackpot() {
 
 void TurnTableLayer::spin() {
     const int sector = static_cast<int>(pickSector(randomFraction()));
-    // Well inside the sector, so that nobody can doubt what was won.
-    runToDegree(static_cast<float>(kWheelSectorDegrees * sector + randomBetween(10, 40)));
+    runToDegree(static_cast<float>(kWheelSectorDegrees * sector + randomBetween(kNearestStop, kFarthestStop)));
 }
 
 void TurnTableLayer::runToDegree(float targetDegrees) {
     m_wonSector = sectorUnderPointer(targetDegrees);
     m_targetAngle = targetDegrees;
-    m_totalTurn = static_cast<float>(360 * randomBetween(6, 8)) + targetDegrees - m_restingAngle;
+    m_totalTurn = static_cast<float>(360 * randomBetween(kFewestTurns, kMostTurns)) + targetDegrees - m_restingAngle;
     m_spinClock = 0;
     m_rotating = true;
     for (Node* sparks : m_spinParticles)
@@ -133,7 +139,7 @@ void TurnTableLayer::presentPrize() {
     icon.setName("newAwardSp");
     icon.setRotation(0);
     icon.setScale(0);
-    if (m_wonSector == TurnTableSector::Jackpot && m_drawnAccessory != kNoAccessory)
+    if (holdsAccessory(m_wonSector))
         addAccessoryFrame(icon);
     addCentered(&icon, vkt_CreateSprite("turnTable/xing.png"), -2)->run(act::forever(act::rotateBy(0.5f, 45)));
     const Vec2 middle = m_spinButton->windowBounds().center();
@@ -145,7 +151,7 @@ void TurnTableLayer::collectPrize() {
         return;
     updateRunState();
     vkt_PlayEffect(kPayoutSound);
-    if (m_wonSector == TurnTableSector::Jackpot && m_drawnAccessory != kNoAccessory) {
+    if (holdsAccessory(m_wonSector)) {
         CGlobalData::getInstance().setUnlockedShiPinNameNum(std::exchange(m_drawnAccessory, kNoAccessory));
         showJackpot();
     } else {

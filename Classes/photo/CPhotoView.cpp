@@ -20,6 +20,12 @@ constexpr float kBorder = 30;
 /// By this tag the salon finds a dialog that its home button should close first.
 constexpr int kDialogTag = 99;
 
+/// The heights are those of the model's middle, before her scale.
+constexpr float kPortraitScale = 0.82f;
+constexpr float kPortraitHeight = 590;
+constexpr float kFullLengthScale = 0.78f;
+constexpr float kFullLengthHeight = 780;
+
 constexpr int kPictureZ = 2;
 constexpr int kModelZ = 11;
 constexpr int kCloseZ = 100;
@@ -33,11 +39,19 @@ bool canShareOn(const std::string& systemVersion) {
 } // namespace
 
 CPhotoView::CPhotoView() {
-    if (!initWithBackground(kFramePicture)) {
-        initWithBackground("");
-    }
+    initPanel(kFramePicture);
     setTag(kDialogTag);
+    addFrame();
+    addPlateAndLogo();
+    addButtons();
+}
 
+CPhotoView::~CPhotoView() {
+    vkt_RemoveTexture(kFramePicture);
+    textures().removeUnused();
+}
+
+void CPhotoView::addFrame() {
     m_frameNode = getBackground()->add(make<Node>());
     m_picture = addQuietButton(m_frameNode, "gamescene/pz_t_6.png", {}, {}, kPictureZ);
     m_picture->setName("sp");
@@ -47,27 +61,21 @@ CPhotoView::CPhotoView() {
     m_picture->setPosition(size.center());
 
     // The dialog's own background is not part of what is photographed.
-    if (NineSlice* frame = vkt_CreateScale9Sprite(kFramePicture, size)) {
+    if (NineSlice* frame = vkt_CreateScale9Sprite(kFramePicture, size))
         addCentered(m_frameNode, frame);
-    }
+}
 
+void CPhotoView::addPlateAndLogo() {
+    const Size size = m_frameNode->size();
     m_plate = addSprite(m_frameNode, "icon/mf_pic_5.png", {size.width / 2, 47 * uiScaleY()}, kPlateZ);
     m_plate->setName("panZi");
-    if (m_plate->width() > 0) {
+    if (m_plate->width() > 0)
         m_plate->setScale(m_picture->width() / m_plate->width());
-    }
 
     Sprite* logo = addSprite(m_frameNode, "pz_t_8_1.png", size.at(1, 0) + Vec2(-15, 15), kPlateZ);
     logo->setName("logo");
     logo->setAnchor({1, 0});
     logo->setScale(0.85f);
-
-    addButtons();
-}
-
-CPhotoView::~CPhotoView() {
-    vkt_RemoveTexture(kFramePicture);
-    textures().removeUnused();
 }
 
 void CPhotoView::addButtons() {
@@ -75,15 +83,13 @@ void CPhotoView::addButtons() {
     const bool shares = canShareOn(version);
     const bool savesAlone = !shares && !version.empty();
     m_saveButton = addCaptionedButton("pz_t_5.png", savesAlone ? 0.5f : 0.8f, [this] { onsaved(); });
-    if (shares) {
+    if (shares)
         m_shareButton = addCaptionedButton("pz_t_4.png", 0.2f, [this] { onfenxiang(); });
-    }
 
     const auto close = [this](SpriteButton* button) {
         button->setVisible(false);
-        if (claim()) {
+        if (claim())
             hide();
-        }
     };
     addButton(getBackground(), "guanbi.png", perVec2(0.95f, 0.97f, getBackground()), close, kCloseZ);
 }
@@ -101,14 +107,18 @@ void CPhotoView::addModel(float scale, float height) {
     m_photoModel->setAnchor({0.5f, 0.5f});
     m_photoModel->setScale(scale);
     m_photoModel->setPosition(m_frameNode->width() / 2, height * uiScaleY() * scale);
+}
+
+void CPhotoView::holdStill() {
     m_photoModel->setCurState(CRole::EMouthState::Calm);
+    m_photoModel->clearHairData();
     m_photoModel->stopRoleAni();
 }
 
 void CPhotoView::setTargetRole(const CRole* role, const ClipSlots* clipNumbers, const ClipSlots* braidLevels) {
-    addModel(0.82f, 590);
+    addModel(kPortraitScale, kPortraitHeight);
     m_photoModel->copyFromRole(role, clipNumbers, braidLevels);
-    m_photoModel->clearHairData();
+    holdStill();
 }
 
 void CPhotoView::mote() {
@@ -116,24 +126,21 @@ void CPhotoView::mote() {
     m_plate->setVisible(false);
 
     CGlobalData& progress = CGlobalData::getInstance();
-    if (m_wornOutfit.face() != 0) {
+    if (m_wornOutfit.face() != 0)
         progress.m_lianIndex = m_wornOutfit.face();
-    }
-    addModel(0.78f, 780);
-    m_photoModel->clearHairData();
+    addModel(kFullLengthScale, kFullLengthHeight);
+    holdStill();
     m_photoModel->setMote();
     restoreSalonLook(*m_photoModel);
     fxNew(progress.getFxCurrent());
     showBody(*m_photoModel, m_wornOutfit.body());
-    for (const PieceKind kind : kPieceKinds) {
+    for (const PieceKind kind : kPieceKinds)
         showPiece(*m_photoModel, kind, m_wornOutfit.piece(kind));
-    }
 }
 
 void CPhotoView::fxNew(int hairstyle) {
-    if (m_photoModel) {
+    if (m_photoModel)
         showHairstyle(*m_photoModel, hairstyle);
-    }
 }
 
 bool CPhotoView::claim() {
@@ -141,21 +148,21 @@ bool CPhotoView::claim() {
 }
 
 void CPhotoView::writePhoto(Callback done, bool showAlert) {
-    vkt_SaveToFile(m_frameNode, std::move(done), "", true, showAlert, guarded(this, [this] { hide(); }));
+    vkt_SaveToFile(m_frameNode, std::move(done), "", true, showAlert,
+                   guarded(
+                       this, [this] { hide(); }));
 }
 
 void CPhotoView::onsaved() {
-    if (!claim()) {
+    if (!claim())
         return;
-    }
     m_saveButton->setEnabled(false);
     writePhoto(guarded(this, [this] { hide(); }), true);
 }
 
 void CPhotoView::onfenxiang() {
-    if (!m_shareButton || !claim()) {
+    if (!m_shareButton || !claim())
         return;
-    }
     setVisible(false);
     m_shareButton->setEnabled(false);
     const auto share = [this] {
@@ -167,7 +174,6 @@ void CPhotoView::onfenxiang() {
 }
 
 void CPhotoView::onEnterForeground() {
-    if (m_photoModel) {
+    if (m_photoModel)
         m_photoModel->onEnterForeground();
-    }
 }

@@ -31,9 +31,12 @@ public:
     void onEnterForeground();
 
 private:
+    void addFrame();
+    void addPlateAndLogo();
     void addButtons();
     vktUISpriteEx* addCaptionedButton(const char* caption, float across, Callback click);
     void addModel(float scale, float height);
+    void holdStill();
     /// True for the first of save, share and close.
     bool claim();
     void writePhoto(Callback done, bool showAlert);

@@ -19,18 +19,15 @@ constexpr PresetPart kPresetBack{"fxHou", 2};
 
 void showPresetPart(CRole& model, const PresetPart& part, int hairstyle, int z) {
     auto* sprite = model.child<Sprite>(part.nodeName);
-    if (sprite) {
+    if (sprite)
         sprite->setVisible(hairstyle != kSalonHairstyle);
-    }
-    if (hairstyle == kSalonHairstyle) {
+    if (hairstyle == kSalonHairstyle)
         return;
-    }
     const std::string picture = format("newzaoxing/m%d_%d.png", hairstyle, part.number);
-    if (sprite) {
+    if (sprite)
         sprite->setFrame(vkt_GetSpriteFrame(picture));
-    } else {
+    else
         addSprite(&model, picture, model.getRoleLian()->position() + Vec2(0, -3), z)->setName(part.nodeName);
-    }
 }
 
 } // namespace
@@ -39,9 +36,8 @@ void restoreSalonLook(CRole& model) {
     model.huanyuanFxNew("", 0, &model);
     model.setBianziPosForBu(false);
     model.clearShiPin();
-    if (const int accessoryIndex = model.tag(); accessoryIndex >= 1) {
+    if (const int accessoryIndex = model.tag(); accessoryIndex >= 1)
         model.setShiPin(accessoryIndex);
-    }
     if (Sprite* accessory = model.getshiPin()) {
         accessory->setScale(kAccessoryScale);
         accessory->setZ(kAccessoryZ);
@@ -51,19 +47,17 @@ void restoreSalonLook(CRole& model) {
 }
 
 void showHairstyle(CRole& model, int hairstyle) {
-    if (hairstyle == kSalonHairstyle) {
+    if (hairstyle == kSalonHairstyle)
         model.setfxFadeIn();
-    } else {
+    else
         model.setfxFadeOut();
-    }
     showPresetPart(model, kPresetFront, hairstyle, model.getHairTopLeft()->z());
     showPresetPart(model, kPresetBack, hairstyle, model.getHairBack()->z());
 }
 
 void showBody(CRole& model, int body) {
-    if (body != 0) {
+    if (body != 0)
         model.getRoleBody()->setFrame(vkt_GetSpriteFrame(format("hz/mote_%d.png", body)));
-    }
 }
 
 void showPiece(CRole& model, PieceKind kind, int code) {

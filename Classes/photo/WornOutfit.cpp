@@ -22,7 +22,7 @@ constexpr std::array<PieceLayer, kPieceKinds.size()> kLayers{{
 }};
 
 std::string pieceStem(PieceKind kind, int code) {
-    return format("hz/yf_%s_%d_%d", layerOf(kind).fileTag, code / 100, code % 100);
+    return format("hz/yf_%s_%d_%d", layerOf(kind).fileTag, setOf(code), variantOf(code));
 }
 
 } // namespace
@@ -41,9 +41,8 @@ std::string pieceIcon(PieceKind kind, int code) {
 
 WornOutfit WornOutfit::parse(std::string_view text) {
     WornOutfit outfit;
-    if (!text.empty()) {
+    if (!text.empty())
         std::ranges::copy(parseIntegersPadded(text, ',', kSlotCount), outfit.slots.begin());
-    }
     return outfit;
 }
 

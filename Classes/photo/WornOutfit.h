@@ -17,6 +17,14 @@ constexpr int pieceCode(int set, int variant) {
     return set * 100 + variant;
 }
 
+constexpr int setOf(int code) {
+    return code / 100;
+}
+
+constexpr int variantOf(int code) {
+    return code % 100;
+}
+
 inline constexpr int kNoPiece = 0;
 /// The code of the garment and of the shoes that every player owns.
 inline constexpr int kStarterPiece = pieceCode(1, 1);
@@ -40,6 +48,8 @@ struct WornOutfit {
     static constexpr std::size_t kSlotCount = 15;
     static constexpr std::size_t kBodySlot = 3;
     static constexpr std::size_t kFaceSlot = 4;
+    /// Handed to the progress model on the way to the salon.
+    static constexpr std::size_t kSalonSlot = 13;
 
     /// An empty text gives the outfit of a new player.
     static WornOutfit parse(std::string_view text);

@@ -1,5 +1,6 @@
 #include "Classes/popups/SalonPreload.h"
 
+#include "Classes/mycode/Random.h"
 #include "Classes/mycode/Text.h"
 #include "Classes/progress/CGlobalData.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr std::array kSheets{"icon/gametools.png", "icon/iconItem1.png"};
 
 constexpr std::array kRoomPictures{
-    "gamescene/mf_bg_1.jpg", "common/mf_bg_2.png",    "jd_1.png",   "jd_2.png", "jd_3.png", "wb_t_2.png",
+    "gamescene/mf_bg_1.jpg", "common/mf_bg_2.png", "number/mf_td_1.png",    "jd_1.png",   "jd_2.png", "jd_3.png", "wb_t_2.png",
     "gamescene/wb_bt_1.png", "gamescene/cz_bg_5.png", "yx_t_32.png"};
 
 constexpr std::array kPlainHair{"hair1/Aa.png",           "hair1/Ab_1.png",          "hair1/Aa_2.png",
@@ -36,6 +37,13 @@ void appendNextLooks(TexturePreloadList& list) {
 }
 
 } // namespace
+
+void chooseSalonPlay(bool freeStyling) {
+    CGlobalData& progress = CGlobalData::getInstance();
+    progress.m_isFreeMode = freeStyling;
+    progress.m_isFxMode = false;
+    progress.m_lianIndex = randomBelow(kFaceCount) + 1;
+}
 
 TexturePreloadList customerPreloadList() {
     TexturePreloadList list;

@@ -4,6 +4,9 @@
 
 // What a `LoadingDlg` loads before the salon opens. `openSalon` adds the sheets' frames itself.
 
+/// Makes the next play a free one or a level, with a customer whose face is drawn at random.
+void chooseSalonPlay(bool freeStyling);
+
 /// The face that the progress model names, unwashed and in her plainest hair. The dress-up scene needs these too.
 TexturePreloadList customerPreloadList();
 

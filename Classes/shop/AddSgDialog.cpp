@@ -2,7 +2,6 @@
 
 #include "Classes/guiTwo/MySpritel.h"
 #include "Classes/mycode/Tools.h"
-#include "Classes/progress/CGlobalData.h"
 #include "Classes/shop/AddGoldRukouDialog.h"
 #include "Classes/shop/CurrencyPictures.h"
 
@@ -48,7 +47,6 @@ void AddSgDialog::buy(int tubes, int coins) {
         return;
     }
     vkt_PlayEffect(kRewardSound);
-    CGlobalData& data = CGlobalData::getInstance();
-    data.setKongSg(data.getKongSg() + tubes);
+    creditEmptyTubes(tubes);
     m_boughtLabel->setNumber(m_boughtLabel->number() + tubes);
 }

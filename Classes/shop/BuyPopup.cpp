@@ -23,13 +23,8 @@ void addPrice(Node& panel, Price price) {
 }
 
 Node* addChoice(Node& panel, float fractionX, const Callback& onClick) {
-    // A second finger can still be on the button when the first has closed the popup.
-    const auto click = [onClick](Node* button) {
-        if (button->onStage())
-            onClick();
-    };
     vktUISpriteEx* button =
-        addTouchSprite(&panel, "common/mf_bt_6.png", {fractionX * panel.width(), 90 * uiScaleY()}, click);
+        addTouchSprite(&panel, "common/mf_bt_6.png", {fractionX * panel.width(), 90 * uiScaleY()}, onClick);
     button->setScale(0.85f);
     button->setPressZoom(0.05f);
     return button;

@@ -2,6 +2,8 @@
 
 #include "Classes/progress/CGlobalData.h"
 
+#include <algorithm>
+
 namespace {
 
 void setBalance(Currency currency, int amount) {
@@ -25,6 +27,11 @@ int balanceOf(Currency currency) {
 
 void credit(Currency currency, int amount) {
     setBalance(currency, balanceOf(currency) + amount);
+}
+
+void creditEmptyTubes(int count) {
+    CGlobalData& data = CGlobalData::getInstance();
+    data.setKongSg(std::max(data.getKongSg(), 0) + count);
 }
 
 bool spend(Price price) {

@@ -17,6 +17,9 @@ int balanceOf(Currency currency);
 /// Like `spend`, it refreshes every counter.
 void credit(Currency currency, int amount);
 
+/// A damaged, negative count does not swallow them.
+void creditEmptyTubes(int count);
+
 /// False, with nothing taken, when the balance is short.
 [[nodiscard]] bool spend(Price price);
 

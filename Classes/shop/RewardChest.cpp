@@ -20,9 +20,10 @@ constexpr int kStaySeconds = 20;
 constexpr int kChestZ = 4;
 constexpr int kBlockerZ = 1100;
 constexpr int kFlyingIcons = 5;
+constexpr float kVideoFollowUpSeconds = 0.25f;
 
-constexpr Price kCoinReward{Currency::Coins, 400};
-constexpr Price kDiamondReward{Currency::Diamonds, 2};
+constexpr int kCoinReward = 400;
+constexpr int kDiamondReward = 2;
 
 struct RewardLook {
     const char* offer;
@@ -34,12 +35,12 @@ struct RewardLook {
     float counterInset;
 };
 
-const RewardLook& lookOf(Price reward) {
+const RewardLook& lookOf(Currency reward) {
     static constexpr RewardLook kCoins{
         "incentiveGold.png", "incentive_GoldIcon.png", "incentive_g.png", "incentive_400.png", 255, 5};
     static constexpr RewardLook kDiamonds{
         "incentiveDiamond.png", "incentive_DiamondIcon.png", "incentive_d.png", "incentive_2.png", 100, -12};
-    return reward.currency == Currency::Coins ? kCoins : kDiamonds;
+    return reward == Currency::Coins ? kCoins : kDiamonds;
 }
 
 float heightAboveWindow() {
@@ -71,15 +72,16 @@ void addJumpingCaption(Node& icon, const char* picture, float x, float anchorX, 
 
 } // namespace
 
-RewardChest::RewardChest(TopBar& topBar, Vec2 restingPlace) : m_topBar(topBar), m_restingPlace(restingPlace) {
-    timers().everyFrame(kCheckTimer, [this](float seconds) { updateIncentiveShow(seconds); });
+RewardChest::RewardChest(TopBar& topBar, Vec2 dropPoint) : m_topBar(topBar), m_chestDropPoint(dropPoint) {
+    timers().everyFrame(
+        kCheckTimer, [this](float seconds) { updateIncentiveShow(seconds); });
 }
 
 void RewardChest::updateIncentiveShow(float seconds) {
-    m_waited += seconds;
-    if (m_waited < kCheckSeconds)
+    m_chestTime += seconds;
+    if (m_chestTime < kCheckSeconds)
         return;
-    m_waited = 0;
+    m_chestTime = 0;
     if (CAdsDelegate::getInstance().isRewardedAdLoaded() && randomFraction() < kChestChance) {
         showIncentiveAni();
         timers().cancel(kCheckTimer);
@@ -90,9 +92,9 @@ void RewardChest::showIncentiveAni() {
     if (m_chestIcon)
         return;
     m_chestIcon = addTouchSprite(
-        parent(), "intcentiveIcon.png", {m_restingPlace.x, heightAboveWindow()},
+        parent(), "intcentiveIcon.png", {m_chestDropPoint.x, heightAboveWindow()},
         [this] { onClickIncentiveACallback(); }, kChestZ);
-    m_chestIcon->run(act::sequence({act::moveTo(kDropSeconds, m_restingPlace - Vec2(0, m_topBar.bannerOffset())),
+    m_chestIcon->run(act::sequence({act::moveTo(kDropSeconds, m_chestDropPoint - Vec2(0, m_topBar.bannerOffset())),
                                     act::wait(kStaySeconds), act::call([this] { flyAway(); })}));
     const Action bob = act::sequence({act::together({act::scaleTo(1, 1.1f), act::moveBy(1, {0, 15})}),
                                       act::together({act::scaleTo(1, 1), act::moveBy(1, {0, -15})})});
@@ -102,7 +104,7 @@ void RewardChest::showIncentiveAni() {
 void RewardChest::flyAway() {
     m_chestIcon->setEnabled(false);
     m_chestIcon->stopActions();
-    m_chestIcon->run(act::sequence({act::moveTo(1.3f, {m_restingPlace.x, heightAboveWindow()}),
+    m_chestIcon->run(act::sequence({act::moveTo(1.3f, {m_chestDropPoint.x, heightAboveWindow()}),
                                     act::call([this] { std::exchange(m_chestIcon, nullptr)->remove(); })}));
 }
 
@@ -111,15 +113,16 @@ void RewardChest::onClickIncentiveACallback() {
         return;
     flyAway();
     engine::seedRandom(static_cast<unsigned>(wallTime()));
-    m_reward = randomFraction() < 0.5f ? kCoinReward : kDiamondReward;
+    m_rewardKind = randomFraction() < 0.5f ? Currency::Coins : Currency::Diamonds;
+    m_rewardAmount = m_rewardKind == Currency::Coins ? kCoinReward : kDiamondReward;
     addOfferSentence(*showVideoOffer(*parent(), "incentive_watch.png", [this] { onWatchAds(); }),
-                     lookOf(m_reward).offer);
+                     lookOf(m_rewardKind).offer);
 }
 
 void RewardChest::onWatchAds() {
     addTouchBlocker(parent(), kZpLayerName, kBlockerZ);
     requestVideo(*this, nullptr,
-                 {.delay = 0.25f,
+                 {.delay = kVideoFollowUpSeconds,
                   .onRewarded = [this] { addIncentiveReward(); },
                   .onCancelled = [this] { onCanelIncentive(); }});
 }
@@ -146,7 +149,7 @@ void RewardChest::openBox(Sprite& box) const {
     const Action linger = act::sequence({act::wait(2.6f), act::fadeOut(0.2f)});
     addSprite(&box, "intcentivelight.png", mouthOf(box))->run(act::together({act::rotateBy(4, 360), linger}));
 
-    const RewardLook& look = lookOf(m_reward);
+    const RewardLook& look = lookOf(m_rewardKind);
     Sprite* icon = addSprite(&box, look.icon, mouthOf(box), 1);
     icon->run(linger);
     addJumpingCaption(*icon, look.word, -0.05f, 1, look.captionOpacity);
@@ -154,14 +157,15 @@ void RewardChest::openBox(Sprite& box) const {
 }
 
 Vec2 RewardChest::counterIconPlace() const {
-    const Node* counter = m_topBar.counter(m_reward.currency);
-    return m_topBar.localToWindow(counter->position() - Vec2(counter->width() / 3 + lookOf(m_reward).counterInset, 0));
+    const Node* counter = m_topBar.counter(m_rewardKind);
+    return m_topBar.localToWindow(counter->position() -
+                                  Vec2(counter->width() / 3 + lookOf(m_rewardKind).counterInset, 0));
 }
 
 void RewardChest::showAni(Vec2 target, Node& box) {
     const Action flight = act::together({act::moveTo(0.5f, box.windowToLocal(target)), act::scaleTo(0.4f, 0.5f)});
     for (int i = 0; i < kFlyingIcons; ++i) {
-        Sprite* icon = addSprite(&box, lookOf(m_reward).icon, mouthOf(box));
+        Sprite* icon = addSprite(&box, lookOf(m_rewardKind).icon, mouthOf(box));
         icon->setScale(0.01f);
         const Action arrival = i == kFlyingIcons - 1 ? act::call([this] { creditReward(); }) : act::removeSelf();
         icon->run(act::sequence({act::scaleTo(0.05f, 1), act::wait(0.08f * static_cast<float>(i)), flight, arrival}));
@@ -170,7 +174,6 @@ void RewardChest::showAni(Vec2 target, Node& box) {
 
 void RewardChest::creditReward() {
     removeTouchBlocker(parent(), kZpLayerName);
-    const Price reward = std::exchange(m_reward, {});
-    credit(reward.currency, reward.amount);
+    credit(m_rewardKind, std::exchange(m_rewardAmount, 0));
     vkt_PlayEffect(kPayoutSound);
 }

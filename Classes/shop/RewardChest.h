@@ -10,8 +10,8 @@ class vktUISpriteEx;
 /// Add it to the scene that holds `topBar`: it waits for its moment, and puts its icon and layers on that scene.
 class RewardChest final : public Node {
 public:
-    /// The chest comes to rest at `restingPlace`, less the room that a banner takes.
-    RewardChest(TopBar& topBar, Vec2 restingPlace);
+    /// The chest comes to rest at `dropPoint`, less the room that a banner takes.
+    RewardChest(TopBar& topBar, Vec2 dropPoint);
 
     void updateIncentiveShow(float seconds);
     void showIncentiveAni();
@@ -29,8 +29,11 @@ private:
     void creditReward();
 
     TopBar& m_topBar;
-    Vec2 m_restingPlace;
-    float m_waited = 0;
+    Vec2 m_chestDropPoint;
+    /// Since the last chance of a chest.
+    float m_chestTime = 0;
     vktUISpriteEx* m_chestIcon = nullptr;
-    Price m_reward;
+    /// Drawn when the chest is tapped.
+    Currency m_rewardKind = Currency::Coins;
+    int m_rewardAmount = 0;
 };

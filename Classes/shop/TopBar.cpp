@@ -76,8 +76,9 @@ void TopBar::showBannerUp() {
 }
 
 bool TopBar::claimBannerRoom() {
-    if (m_bannerOffset > 0 || CPlatformDelegate::getInstance().isDeviceIPhoneX())
+    if (m_bannerShifted || CPlatformDelegate::getInstance().isDeviceIPhoneX())
         return false;
+    m_bannerShifted = true;
     m_bannerOffset = kBannerRoom;
     return true;
 }

@@ -32,5 +32,6 @@ private:
 
     CGoldCountLabel* m_coinCounter = nullptr;
     CGoldCountLabel* m_diamondCounter = nullptr;
+    bool m_bannerShifted = false;
     float m_bannerOffset = 0;
 };

@@ -36,9 +36,8 @@ MySpritel* StudioScene::addShowGoldexp(const std::string& secondPicture, Callbac
 
 MySpritel* StudioScene::addBarButton(const std::string& picture, float x, Callback click) {
     const auto guardedClick = [this, click = std::move(click)] {
-        if (claimGuard()) {
+        if (claimGuard())
             click();
-        }
     };
     MySpritel* button = addButton(m_goldExpNode, picture, perVec2(0, 0.5f) + Vec2(x, 575), guardedClick);
     button->setScale(kBarButtonScale);
@@ -50,15 +49,14 @@ bool StudioScene::claimGuard() {
 }
 
 void StudioScene::openShop(Currency currency) {
-    if (claimGuard()) {
-        openCurrencyDialog(currency, this, [this] { onHide(); });
-    }
+    if (claimGuard())
+        openCurrencyDialog(
+            currency, this, [this] { onHide(); });
 }
 
 void StudioScene::leave(void (*openNext)()) {
-    if (std::exchange(m_leaving, true)) {
+    if (std::exchange(m_leaving, true))
         return;
-    }
     CPlatformDelegate::getInstance().setBannerShowCall(nullptr);
     openNext();
 }

@@ -77,6 +77,55 @@ TEST_F(ColorScTest, ADragPoursOverTheMixingBottleOrWhenItCountsAsATap) {
     EXPECT_FALSE(find("daoping")) << "a mix has two colours";
 }
 
+TEST_F(ColorScTest, APourKeepsItsTime) {
+    open("color-mixing");
+    pour(1);
+    tap(bottle(2));
+    const int start = framesPlayed();
+    const auto seconds = [&] { return static_cast<float>(framesPlayed() - start) / 60; };
+    constexpr float kTravel = 0.75f;
+    constexpr float kSlack = 0.1f;
+
+    waitFor("sjxl_15.png");
+    EXPECT_NEAR(seconds(), kTravel + 0.3f, kSlack);
+    waitUntilGone("daoping");
+    EXPECT_NEAR(seconds(), kTravel + 0.9f, kSlack);
+    waitUntilGone("huanFxLayer");
+    EXPECT_NEAR(seconds(), kTravel + 1.3f, kSlack);
+    EXPECT_EQ(get("ronghese").opacity(), 255);
+    EXPECT_FALSE(find("huanse"));
+    waitFor("heibaiHd");
+    EXPECT_NEAR(seconds(), kTravel + 1.8f, kSlack);
+    EXPECT_FALSE(find("tujian"));
+}
+
+TEST_F(ColorScTest, ADragToTheRightPoursOnlyWhereTheBottlesTouch) {
+    open("color-mixing");
+    const Vec2 start = visibleCenter(bottle(5));
+    const Rect target = get("pingzi").windowBounds();
+    const Vec2 touching(target.maxX(), target.maxY());
+    drag({start, touching + Vec2(get("ping").width() + 20, 0)});
+    EXPECT_FALSE(find("daoping"));
+    drag({start, touching + Vec2(get("ping").width() / 2 - 5, 0)});
+    EXPECT_TRUE(find("daoping"));
+}
+
+TEST_F(ColorScTest, TheBookOpensOnceAtATimeAndShowsOnlyWhatWasMade) {
+    launch();
+    storeMixedTube(10, 0, 6);
+    open("color-mixing");
+    for (int opening = 0; opening < 2; ++opening) {
+        down(visibleCenter(get("tujian")), 1);
+        tap("tujian");
+        up(1);
+        EXPECT_EQ(findNodes("scView").size(), 1U);
+        EXPECT_TRUE(find("tujian/peise_2.png"));
+        EXPECT_FALSE(find("tujian/peise_1.png"));
+        tap("guanbi.png");
+        EXPECT_FALSE(find("scView"));
+    }
+}
+
 TEST_F(ColorScTest, ASecondFingerNeitherPoursNorLosesItsBottle) {
     open("color-mixing");
     down(visibleCenter(bottle(1)), 0);
@@ -101,7 +150,9 @@ TEST_F(ColorScTest, TubesArePromisedInBatchesAndSpentOnlyOnceAtTheFinish) {
 
     const Vec2 knob = visibleCenter(get("heibaiHd"));
     drag({knob, knob + Vec2(-300, 0)});
+    down(visibleCenter(get("wangcheng")), 1);
     tap("wangcheng");
+    up(1);
     EXPECT_EQ(counts(), "12 3");
     EXPECT_EQ(store().getInt("kongSg"), 3);
     ASSERT_EQ(tubeCount(), 1);

@@ -32,6 +32,37 @@ protected:
 
     const WornOutfit& outfit() const { return scene<ClothingSc>()->wornOutfit(); }
 
+    /// Leaves by the home button, which stores the outfit.
+    void goHome() {
+        tap("huishouye_anniu_1.png");
+        waitFor("CMainScene");
+    }
+
+    /// One item of every sort that is for sale; none is owned from the start.
+    static std::vector<WardrobeItem> oneOfEachSort() {
+        constexpr std::pair<WardrobeTab, int> kPicks[] = {{Hairstyles, 11}, {Faces, 3},   {Garments, 44},
+                                                          {Footwear, 15},   {Footwear, 54}, {Extras, 15},
+                                                          {Extras, 30},     {Extras, 42},   {Extras, 83}};
+        std::vector<WardrobeItem> items;
+        for (const auto& [tab, position] : kPicks)
+            items.push_back(itemsOf(tab)[position]);
+        return items;
+    }
+
+    bool shows(const WardrobeItem& item) const {
+        if (item.kind)
+            return find(piecePicture(*item.kind, item.code)) != nullptr;
+        return find(format(item.tab == Faces ? "js%d_2.png" : "newzaoxing/m%d_1.png", item.code)) != nullptr;
+    }
+
+    void expectOwnedAndWorn(bool expected) {
+        open("dress-up");
+        for (const WardrobeItem& item : oneOfEachSort()) {
+            EXPECT_EQ(shows(item), expected) << item.icon;
+            EXPECT_EQ(lockCoverOf(row(item.tab, item.position)) == nullptr, expected) << item.icon;
+        }
+    }
+
     void takePhoto() {
         tap("zhaoxiang_anniu_1.png");
         waitFor("CPhotoView");
@@ -52,33 +83,71 @@ TEST_F(ClothingScTest, EveryItemHasItsPictures) {
     }
 }
 
-TEST_F(ClothingScTest, EachKindIsBoughtWornMarkedAndTakenOff) {
+TEST_F(ClothingScTest, WhatIsBoughtIsPaidOnceAndStillWornAfterARestart) {
     store().setInt("gold", 100000);
     store().setInt("Zuanshi", 1000);
     open("dress-up");
-    const std::pair<WardrobeTab, int> picks[] = {{Footwear, 15}, {Footwear, 54}, {Extras, 15},
-                                                 {Extras, 30},   {Extras, 42},   {Extras, 83}};
-    for (const auto& [tab, position] : picks) {
-        const WardrobeItem item = itemsOf(tab)[position];
+    for (const WardrobeItem& item : oneOfEachSort()) {
         SCOPED_TRACE(item.icon);
-        const char* layer = layerOf(*item.kind).nodeName;
         const int balance = balanceOf(item.price.currency);
-        Node& entry = row(tab, position);
+        Node& entry = row(item.tab, item.position);
         tap(entry);
         tap("unlockBtn");
         EXPECT_EQ(balanceOf(item.price.currency), balance - item.price.amount);
-        EXPECT_EQ(get(layer).picture(), piecePicture(*item.kind, item.code));
+        EXPECT_TRUE(shows(item));
         EXPECT_EQ(get(item.markName).position(), entry.position() + Vec2(30, -30));
-
-        tap(entry);
-        EXPECT_EQ(outfit().piece(*item.kind), kNoPiece);
-        EXPECT_FALSE(find(layer));
-        EXPECT_FALSE(find(item.markName));
     }
-    EXPECT_EQ(store().getInt("gouMai"), std::ssize(picks));
+    EXPECT_EQ(store().getInt("gouMai"), std::ssize(oneOfEachSort()));
 
-    tap(row(Garments, 0));
-    EXPECT_EQ(outfit().piece(PieceKind::Garment), kStarterPiece) << "a garment never comes off";
+    goHome();
+    relaunch();
+    expectOwnedAndWorn(true);
+}
+
+TEST_F(ClothingScTest, WhatAVideoUnlocksIsFreeAndLastsUntilTheGameIsClosed) {
+    open("dress-up");
+    for (const WardrobeItem& item : oneOfEachSort()) {
+        tap(row(item.tab, item.position));
+        tap("adSp.png");
+        waitUntilGone("ZpLayer");
+        EXPECT_TRUE(shows(item)) << item.icon;
+    }
+    EXPECT_EQ(balanceOf(Currency::Coins), 200);
+    EXPECT_EQ(balanceOf(Currency::Diamonds), 10);
+
+    goHome();
+    expectOwnedAndWorn(true);
+    relaunch();
+    expectOwnedAndWorn(false);
+    EXPECT_TRUE(find("yf_sy_1_1.png"));
+    EXPECT_TRUE(find("yf_xz_1_1.png"));
+}
+
+TEST_F(ClothingScTest, TheCalendarsGiftsAreWornTogetherAndAllButTheGarmentComeOff) {
+    store().setInt("XinTaoNum", 8);
+    std::vector<int> extras(itemsOf(Extras).size());
+    const WardrobeItem handItem = findPiece(PieceKind::HandItem, pieceCode(3, 1)).value();
+    extras.at(handItem.position) = 1;
+    UnlockLists::setUnLockBuffer("mz", extras);
+    store().setInt("GengXin", 0);
+    store().setInt("NewGengXin", 0);
+    open("dress-up");
+    std::vector<WardrobeItem> pieces;
+    for (const PieceKind kind : kPieceKinds) {
+        // The set has no hand item.
+        pieces.push_back(findPiece(kind, NewcomerSet::kGiftCode).value_or(handItem));
+        tap(row(pieces.back().tab, pieces.back().position));
+    }
+    for (const WardrobeItem& piece : pieces) {
+        SCOPED_TRACE(piece.icon);
+        EXPECT_TRUE(shows(piece));
+        tap(row(piece.tab, piece.position));
+        const bool stays = piece.kind == PieceKind::Garment;
+        EXPECT_EQ(shows(piece), stays);
+        EXPECT_EQ(find(piece.markName) != nullptr, stays);
+    }
+    goHome();
+    EXPECT_EQ(store().getString("saveFz0"), "0,0,0,2,1,0,0,0,1601,0,0,0,0,0,0,");
 }
 
 TEST_F(ClothingScTest, RowsCloseUpWhereTheNewcomerSetIsHidden) {
@@ -154,8 +223,21 @@ TEST_F(ClothingScTest, APhotoThatCannotBeWrittenIsReportedAndFreesTheScene) {
         EXPECT_FALSE(scene()->childWithTag(99)) << button;
     }
     EXPECT_FALSE(store().contains("preSaveImageFile"));
-    tap("huishouye_anniu_1.png");
-    waitUntil([this] { return !scene<ClothingSc>(); });
+    goHome();
+}
+
+TEST_F(ClothingScTest, TheTopBarOpensOneThingAtATime) {
+    open("dress-up");
+    down(visibleCenter(get("huishouye_anniu_1.png")), 1);
+    tap("m_goldLable>shouye_tiao_1_5.png");
+    up(1);
+    back();
+    step(2);
+    ASSERT_TRUE(scene<ClothingSc>());
+
+    tap("AddGoldRukouDialog>guanbi.png");
+    waitUntilGone("AddGoldRukouDialog");
+    goHome();
 }
 
 } // namespace

@@ -12,6 +12,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using enum WardrobeTab;
 
+UnlockLists migrateAndRead() {
+    UnlockLists::runDueMigrations();
+    return UnlockLists::read();
+}
+
 std::vector<int> unlockedIn(const UnlockLists& lists, WardrobeTab tab) {
     std::vector<int> positions;
     for (const WardrobeItem& item : itemsOf(tab)) {
@@ -76,7 +81,7 @@ TEST(Wardrobe, TheCalendarGivesTheNewcomerSetAPieceADay) {
 }
 
 TEST(UnlockLists, ANewPlayerOwnsTheStartersAndNothingIsWritten) {
-    const UnlockLists lists = UnlockLists::initIfo();
+    const UnlockLists lists = migrateAndRead();
     EXPECT_THAT(unlockedIn(lists, Hairstyles), ElementsAre(0, 1, 2, 3));
     EXPECT_THAT(unlockedIn(lists, Faces), ElementsAre(0));
     EXPECT_THAT(unlockedIn(lists, Garments), ElementsAre(0));
@@ -87,22 +92,22 @@ TEST(UnlockLists, ANewPlayerOwnsTheStartersAndNothingIsWritten) {
 }
 
 TEST(UnlockLists, AVideoUnlockEndsWithTheProcessEvenAfterAPurchaseHasStoredIt) {
-    UnlockLists lists = UnlockLists::initIfo();
+    UnlockLists lists = migrateAndRead();
     lists.unlockByVideo(itemsOf(Faces)[2]);
     lists.unlockForGood(itemsOf(Faces)[4]);
     EXPECT_EQ(store().getString("lian"), "1,0,-99,0,1,0,");
-    EXPECT_THAT(unlockedIn(UnlockLists::initIfo(), Faces), ElementsAre(0, 2, 4));
+    EXPECT_THAT(unlockedIn(migrateAndRead(), Faces), ElementsAre(0, 2, 4));
 
     CGlobalData::destroyInstance();
-    EXPECT_THAT(unlockedIn(UnlockLists::initIfo(), Faces), ElementsAre(0, 4));
+    EXPECT_THAT(unlockedIn(migrateAndRead(), Faces), ElementsAre(0, 4));
 }
 
 TEST(UnlockLists, TheOldestListsPassThroughBothMigrationsOnce) {
     store().setString("yf", numberedList(42));
     store().setString("xz", numberedList(48));
     store().setString("mz", numberedList(66));
-    UnlockLists::initIfo();
-    UnlockLists::initIfo();
+    migrateAndRead();
+    migrateAndRead();
 
     constexpr int kNew = -1;
     const struct {
@@ -122,7 +127,7 @@ TEST(UnlockLists, TheOldestListsPassThroughBothMigrationsOnce) {
 TEST(UnlockLists, OverlongListsStopAtTheirEnd) {
     for (const WardrobeTab tab : kWardrobeTabs)
         store().setString(UnlockLists::keyOf(tab), numberedList(5000));
-    const UnlockLists lists = UnlockLists::initIfo();
+    const UnlockLists lists = migrateAndRead();
 
     EXPECT_TRUE(lists.isUnlocked(Faces, 5));
     EXPECT_FALSE(lists.isUnlocked(Faces, 6));
@@ -132,7 +137,7 @@ TEST(UnlockLists, OverlongListsStopAtTheirEnd) {
 
 TEST(UnlockLists, LockedPiecesComeOffButGiftsAndUnknownPiecesStay) {
     const WornOutfit stored = WornOutfit::parse("7,1601,0,1,4,0,301,202,303,9901,0,101,0,8,1602,");
-    EXPECT_THAT(UnlockLists::initIfo().allowedPartOf(stored).slots,
+    EXPECT_THAT(migrateAndRead().allowedPartOf(stored).slots,
                 ElementsAre(7, 1601, 0, 2, 1, 0, 0, 101, 101, 9901, 0, 0, 0, 8, 0));
 }
 

@@ -86,6 +86,21 @@ TEST_F(WheelTest, EverySectorPaysWhatStandsUnderThePointer) {
     EXPECT_EQ(data().getMfCj(), 1);
 }
 
+TEST_F(WheelTest, ASpinByTheButtonTurnsSeveralTimesAndStopsWellInsideASector) {
+    openWheel();
+    const Node& disc = get("turnTable/cj_pic_2.png");
+    float resting = 0;
+    for (int day = 8; day < 20; ++day) {
+        tap("cj_bt_1.png");
+        finishSpin();
+        EXPECT_THAT((disc.rotation() - resting) / 360, testing::AllOf(testing::Gt(5), testing::Lt(9)));
+        EXPECT_NEAR(std::fmod(disc.rotation(), 45), 25, 15.5);
+        resting = std::fmod(disc.rotation(), 360.0f);
+        setClock(format("2025-03-%02dT%02d:00:00", day, day + 3));
+        wait(1.1f);
+    }
+}
+
 TEST_F(WheelTest, AnAccessoryIsWonOnceAndLeavesNothingBehind) {
     do
         openWheel();

@@ -48,6 +48,10 @@ TEST_F(CPhotoViewTest, ASharedPhotoIsWhatTheFrameShowed) {
     tap("pz_t_4.png");
     wait(1);
 
+    const auto shares = scriptedHost().callsTo("doShareImage");
+    ASSERT_EQ(shares.size(), 1U);
+    EXPECT_THAT(std::get<std::string>(shares[0].arguments.at(0)), testing::MatchesRegex("2025_3_7_10_0_[0-9]+\\.png"));
+
     const std::optional<Image> photo = Image::load(store().getString("preSaveImageFile"));
     ASSERT_TRUE(photo);
     ASSERT_EQ(Size(photo->width, photo->height), frame.size());

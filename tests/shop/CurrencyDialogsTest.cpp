@@ -83,6 +83,14 @@ TEST_F(ShopTest, CoinsBuyTubesAndAShortBalanceOpensTheCoinDialogOnTop) {
     EXPECT_EQ(data().getKongSg(), tubes + 24);
 }
 
+TEST_F(ShopTest, BoughtTubesAreNotLostInADamagedCount) {
+    store().setInt("kongSg", -500);
+    openShop(300, 0);
+    open("tubes");
+    tap("shiguan_tankuang_3.png");
+    EXPECT_EQ(data().getKongSg(), 2);
+}
+
 TEST_F(ShopTest, TheShortageTipsLeadToTheirDialogsAndStayOpen) {
     openShop(0, 0);
     for (const auto& [tip, dialog] : {std::pair{"diamonds-short", "AddZsDialog"}, {"tubes-short", "AddSgDialog"}}) {

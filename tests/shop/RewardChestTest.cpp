@@ -1,3 +1,4 @@
+#include "Classes/guiTwo/CGoldCountLabel.h"
 #include "Classes/shop/RewardChest.h"
 #include "tests/shop/ShopTest.h"
 
@@ -60,6 +61,28 @@ TEST_F(ChestTest, PaysWhatItOfferedOnceTheLastIconHasLanded) {
         paid.insert(offered);
     }
     EXPECT_EQ(paid.size(), 2);
+}
+
+TEST_F(ChestTest, UnderABannerItRestsLowerAndItsIconsStillFindTheCounter) {
+    addChest();
+    topBar->onBannerShowNew();
+    chest->showIncentiveAni();
+    wait(3);
+    EXPECT_NEAR(get(kChest).position().y, 1040 - 95, 1);
+
+    tap(kChest);
+    const bool coins = find("incentiveGold.png") != nullptr;
+    const Rect counter = topBar->counter(coins ? Currency::Coins : Currency::Diamonds)->windowBounds();
+    tap("span.png");
+    const std::string last = format("%s[5]", coins ? "incentive_GoldIcon.png" : "incentive_DiamondIcon.png");
+    const Ref<Node> icon = &waitFor(last);
+    Vec2 lastSeen{0, 0};
+    waitUntil([&] {
+        if (icon->onStage())
+            lastSeen = icon->windowBounds().center();
+        return !icon->onStage();
+    });
+    EXPECT_TRUE(counter.contains(lastSeen));
 }
 
 TEST_F(ChestTest, GivesNothingForAClosedOfferACancelledVideoOrALeftScene) {
