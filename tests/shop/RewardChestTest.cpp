@@ -1,4 +1,3 @@
-#include "Classes/guiTwo/CGoldCountLabel.h"
 #include "Classes/shop/RewardChest.h"
 #include "tests/shop/ShopTest.h"
 
@@ -72,7 +71,7 @@ TEST_F(ChestTest, UnderABannerItRestsLowerAndItsIconsStillFindTheCounter) {
 
     tap(kChest);
     const bool coins = find("incentiveGold.png") != nullptr;
-    const Rect counter = topBar->counter(coins ? Currency::Coins : Currency::Diamonds)->windowBounds();
+    const Rect counter = get(coins ? "shouye_tiao_1_4.png" : "shouye_tiao_1_7.png").windowBounds();
     tap("span.png");
     const std::string last = format("%s[5]", coins ? "incentive_GoldIcon.png" : "incentive_DiamondIcon.png");
     const Ref<Node> icon = &waitFor(last);
