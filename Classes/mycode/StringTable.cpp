@@ -1,5 +1,6 @@
 #include "Classes/mycode/StringTable.h"
 
+#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 
 #include <tinyxml2.h>
@@ -13,13 +14,14 @@ void CStrinCfg::setStringFile(std::string path) {
 }
 
 void CStrinCfg::loadString() {
-    const std::string text = engine::files().readText(m_strFile).value_or("");
+    const auto text = engine::files().readText(m_strFile);
+    if (!text)
+        return;
     tinyxml2::XMLDocument document;
-    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
-        return;
-    const tinyxml2::XMLElement* root = document.FirstChildElement("string");
+    const bool parsed = document.Parse(text->data(), text->size()) == tinyxml2::XML_SUCCESS;
+    const tinyxml2::XMLElement* root = parsed ? document.FirstChildElement("string") : nullptr;
     if (!root)
-        return;
+        return engine::logError(m_strFile + " is not a string table");
     for (const auto* item = root->FirstChildElement("item"); item; item = item->NextSiblingElement()) {
         const char* key = item->Attribute("key");
         const char* value = item->Attribute("value");

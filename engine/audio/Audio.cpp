@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ void Audio::preloadEffect(std::string_view name) {
 }
 
 EffectId Audio::playEffect(std::string_view name, bool loop) {
+    logInfo("sound " + std::string(name));
     const EffectId id = ++m_lastEffect;
     if (loop)
         m_loopedEffects.emplace(id, name);

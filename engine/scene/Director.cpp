@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/FrameCache.h"
@@ -101,6 +102,7 @@ void Director::changeScene() {
     }
     m_running = next;
     if (next) {
+        logInfo(std::string("scene ") + typeid(*next).name());
         next->enterStage();
         next->announceSceneShown();
     }

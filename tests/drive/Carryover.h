@@ -4,7 +4,15 @@
 #include "tests/support/ScriptedHost.h"
 
 #include <array>
+#include <bitset>
 #include <ctime>
+
+/// How far a monkey had come when the game's exit interrupted it.
+struct MonkeyProgress {
+    int frames = 0;
+    /// Of the sights that its line names.
+    std::bitset<128> seen;
+};
 
 /// All that passes from one process of the game to the next when a script restarts it: the world outside the game.
 /// It lies in memory that the processes share, so it holds no pointers.
@@ -18,8 +26,7 @@ struct Carryover {
     engine::Size screenSize = engine::kDefaultScreenSize;
     std::array<char, 32> language{};
     VideoOutcome videoOutcome = VideoOutcome::Viewed;
-    /// Of a monkey that the game's exit interrupted.
-    int monkeyFramesDone = 0;
+    MonkeyProgress monkey;
 
     void setLanguage(std::string_view locale) {
         language.fill('\0');

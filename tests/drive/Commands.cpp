@@ -1,7 +1,7 @@
 #include "tests/drive/Commands.h"
 
 #include "Classes/bridge/HostReports.h"
-#include "tests/drive/Monkey.h"
+#include "tests/drive/MonkeyRun.h"
 
 #include <iostream>
 #include <map>
@@ -167,21 +167,6 @@ void language(Drive& drive, Words& words) {
     drive.player.scriptedHost().setLocale(locale);
 }
 
-void monkey(Drive& drive, Words& words) {
-    const float seconds = words.number();
-    if (!drive.player.launched())
-        drive.player.launch();
-    Monkey monkey(drive.player, drive.seed);
-    Carryover& carryover = drive.carryover;
-    if (monkey.play(seconds, carryover.monkeyFramesDone)) {
-        carryover.monkeyFramesDone = 0;
-        return;
-    }
-    // The game has exited: the next process takes this line up again.
-    --carryover.nextLine;
-    carryover.restartWanted = true;
-}
-
 using Command = void (*)(Drive&, Words&);
 
 const std::map<std::string, Command> kCommands{
@@ -207,7 +192,7 @@ const std::map<std::string, Command> kCommands{
     {"up", [](Drive& drive, Words&) { drive.player.up(); }},
     {"wheel", wheel},
     {"back", [](Drive& drive, Words&) { drive.player.back(); }},
-    {"monkey", monkey},
+    {"monkey", runMonkey},
 
     {"wait", [](Drive& drive, Words& words) { drive.player.wait(words.number()); }},
     {"wait-for", [](Drive& drive, Words& words) { drive.player.waitFor(words.rest()); }},

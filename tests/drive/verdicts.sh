@@ -15,7 +15,7 @@ expect_exit 1 "expected no value, found '1'" play 'set a int 1;restart;expect-ab
 expect_exit 1 "expected to see 'nothing.png'" play 'launch;tap nothing.png'
 expect_exit 1 "expected not to see 'logo.png'" play 'launch;expect-no-node logo.png'
 expect_exit 1 "waited in vain for 'nothing.png'" play 'open empty;wait-for nothing.png'
-expect_exit 1 "a dead end" play 'open empty;monkey 400'
+expect_exit 1 "a dead end: no way past Scene" play 'open empty;monkey 10' --size 120x200
 expect_exit 1 "has not been launched" play 'wait 1'
 expect_exit 1 "found 'fly'" play 'fly'
 expect_exit 1 "expected the end of the line" play 'launch now'

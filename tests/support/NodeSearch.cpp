@@ -1,5 +1,6 @@
 #include "tests/support/NodeSearch.h"
 
+#include "Classes/bridge/AdBlockingLayer.h"
 #include "engine/scene/Director.h"
 
 #include <cxxabi.h>
@@ -7,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <typeindex>
 
 using engine::Node;
 using engine::Rect;
@@ -48,10 +51,12 @@ void collectInDrawingOrder(Node& node, std::vector<Node*>& nodes) {
         collectInDrawingOrder(*child->get(), nodes);
 }
 
-bool answersTo(const Node& node, std::string_view name) {
-    const std::string picture = node.picture();
-    return node.name() == name || picture == name || picture.ends_with('/' + std::string(name)) ||
-           node.text() == name || classNameOf(node) == name;
+std::string unqualifiedName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    const std::string_view qualified = name.get();
+    const auto colon = qualified.rfind(':');
+    return std::string(colon == std::string_view::npos ? qualified : qualified.substr(colon + 1));
 }
 
 std::vector<Node*> findInDrawingOrder(std::string_view name) {
@@ -129,6 +134,31 @@ std::vector<Node*> visibleNodes() {
     return nodes;
 }
 
+bool coversWindow(const Node& node) {
+    const Rect box = node.windowBounds();
+    return box.width >= window().width && box.height >= window().height;
+}
+
+bool isMask(const Node& node) {
+    // The plain layers of a scene only listen in.
+    const bool swallows = dynamic_cast<const engine::ColorLayer*>(&node) || dynamic_cast<const AdBlockingLayer*>(&node);
+    return swallows && node.listensToTouches() && coversWindow(node);
+}
+
+std::vector<Node*> unmaskedNodes() {
+    std::vector<Node*> nodes = visibleNodes();
+    if (const auto mask = std::ranges::find_if(nodes, [](const Node* node) { return isMask(*node); });
+        mask != nodes.end())
+        nodes.erase(mask + 1, nodes.end());
+    return nodes;
+}
+
+bool answersTo(const Node& node, std::string_view name) {
+    const std::string picture = node.picture();
+    return node.name() == name || picture == name || picture.ends_with('/' + std::string(name)) ||
+           node.text() == name || classNameOf(node) == name;
+}
+
 std::vector<Node*> findNodes(std::string_view name) {
     std::vector<Node*> nodes = findInDrawingOrder(name);
     std::ranges::reverse(nodes);
@@ -141,11 +171,11 @@ engine::Vec2 visibleCenter(const Node& node) {
 }
 
 std::string classNameOf(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string_view qualified = name.get();
-    const auto colon = qualified.rfind(':');
-    return std::string(colon == std::string_view::npos ? qualified : qualified.substr(colon + 1));
+    static std::map<std::type_index, std::string> known;
+    std::string& name = known[typeid(node)];
+    if (name.empty())
+        name = unqualifiedName(typeid(node));
+    return name;
 }
 
 std::string describeTree() {

@@ -15,10 +15,6 @@ namespace {
 /// Well below the jump at which a button takes a move for a drag.
 constexpr float kSlidePixelsPerFrame = 15;
 
-int framesIn(float seconds) {
-    return static_cast<int>(std::lround(seconds / engine::kStepSeconds));
-}
-
 std::string inQuotes(std::string_view name) {
     return '\'' + std::string(name) + '\'';
 }
@@ -39,7 +35,7 @@ Player::~Player() {
 }
 
 void Player::start() {
-    m_runtime = std::make_unique<engine::Runtime>(std::make_unique<AppDelegate>(), m_host, SALON_ASSET_DIR);
+    m_runtime = std::make_unique<engine::Runtime>(std::make_unique<AppDelegate>(), m_host, m_assetRoot);
     if (!m_runtime->openStore(m_dataDirectory))
         throw std::runtime_error("another copy of the game is using " + m_dataDirectory.string());
 }
@@ -56,6 +52,11 @@ void Player::setClock(const std::string& time) {
     if (std::istringstream text(time); !(text >> std::get_time(&fields, "%Y-%m-%dT%H:%M:%S")))
         throw std::runtime_error("expected a time such as 2025-03-07T10:00:00, found " + inQuotes(time));
     engine::fixClock(std::mktime(&fields));
+}
+
+void Player::setAssetRoot(std::filesystem::path root) {
+    m_assetRoot = std::move(root);
+    engine::files().setAssetRoot(m_assetRoot);
 }
 
 void Player::launch() {
@@ -96,6 +97,10 @@ void Player::background() {
 
 void Player::foreground() {
     running().enterForeground();
+}
+
+int Player::framesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds / engine::kStepSeconds));
 }
 
 void Player::step(int frames) {

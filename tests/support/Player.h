@@ -16,6 +16,7 @@
 /// Positions are design pixels; for names see `findNodes`.
 class Player {
 public:
+    static constexpr int kFramesPerSecond = 60;
     static constexpr float kPatienceSeconds = 30;
 
     /// Without a directory the store is a fresh one. The clock starts at 2025-03-07T10:00:00.
@@ -27,6 +28,7 @@ public:
     ScriptedHost& scriptedHost() { return m_host; }
     /// Before `launch`.
     void setScreenSize(engine::Size size) { m_screenSize = size; }
+    void setAssetRoot(std::filesystem::path root);
     /// Local time as "2025-03-07T10:00:00". From there the clock follows game time.
     void setClock(const std::string& time);
 
@@ -47,6 +49,7 @@ public:
 
     // Time
 
+    static int framesIn(float seconds);
     void step(int frames = 1);
     int framesPlayed() const { return m_framesPlayed; }
     void wait(float seconds);
@@ -98,6 +101,7 @@ private:
 
     std::optional<TemporaryDirectory> m_freshDirectory;
     std::filesystem::path m_dataDirectory;
+    std::filesystem::path m_assetRoot = SALON_ASSET_DIR;
     engine::Size m_screenSize = engine::kDefaultScreenSize;
     ScriptedHost m_host;
     std::map<int, engine::Vec2> m_fingers;

@@ -2,16 +2,16 @@
 
 #include "Classes/flow/Flow.h"
 #include "Classes/home/RecommendDialog.h"
+#include "Classes/minigames/CLittleGameScene.h"
+#include "Classes/minigames/CMiniGamePinTu.h"
+#include "Classes/minigames/CMiniGameRotationBall.h"
+#include "Classes/minigames/CPlayMiNiGameDialog.h"
 #include "Classes/popups/CBackpackDlg.h"
 #include "Classes/popups/CLoginReward.h"
 #include "Classes/popups/CRateDialog.h"
 #include "Classes/popups/CShengJi.h"
 #include "Classes/popups/CShengJi2.h"
 #include "Classes/popups/CShowTargetDlg.h"
-#include "Classes/minigames/CLittleGameScene.h"
-#include "Classes/minigames/CMiniGamePinTu.h"
-#include "Classes/minigames/CMiniGameRotationBall.h"
-#include "Classes/minigames/CPlayMiNiGameDialog.h"
 #include "Classes/popups/CTargetRoleShow.h"
 #include "Classes/popups/CToolHairColorBoxDlg.h"
 #include "Classes/popups/CToolListDlg.h"
@@ -118,6 +118,13 @@ constexpr Screen kScreens[] = {
 };
 
 } // namespace
+
+std::vector<std::string_view> screenNames() {
+    std::vector<std::string_view> names;
+    for (const Screen& screen : kScreens)
+        names.push_back(screen.name);
+    return names;
+}
 
 void openScreen(std::string_view name) {
     std::string known;

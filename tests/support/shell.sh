@@ -30,9 +30,12 @@ expect_exit() {
     fi
 }
 
-# eventually COMMAND...: repeats the command until it succeeds, for a minute at most.
+# Seconds after which a wait counts as a failure. Generous, for the machine may be busy.
+patience=120
+
+# eventually COMMAND...: repeats the command until it succeeds.
 eventually() {
-    local deadline=$((SECONDS + 60))
+    local deadline=$((SECONDS + patience))
     until "$@" 2>/dev/null; do
         [ "$SECONDS" -lt "$deadline" ] || fail "waited in vain for: $*"
         sleep 0.2
