@@ -27,8 +27,7 @@ NumberLabel* addCount(Node& holder, const char* digits) {
 
 ColorSc::ColorSc() : StudioScene(kLoadingZ) {
     peiSe();
-    observe(
-        kEmptyTubeKey, [this] { upgold(); });
+    observe(kEmptyTubeKey, [this] { upgold(); });
 
     m_replayButton = addShowGoldexp("sy/chongwan_anniu_1.png", [this] { leave(openColorMixing); });
     m_replayButton->setEnabled(false);
@@ -92,9 +91,7 @@ void ColorSc::addMixingBottle() {
 
 // All but the count of empty tubes wait, hidden, for the shade stage.
 void ColorSc::addTubeControls() {
-    addTableButton(
-        "jian", "peise/peisejiemian_1_5.png", {-155, -295}, [this] { changeAmount(-1); })
-        ->setVisible(false);
+    addTableButton("jian", "peise/peisejiemian_1_5.png", {-155, -295}, [this] { changeAmount(-1); })->setVisible(false);
     m_plusButton = addTableButton("jia", "peise/peisejiemian_1_6.png", {155, -295}, [this] { onPlus(); });
     m_plusButton->setVisible(false);
     Sprite* emptyTube = addToTable("kongSg", "peise/peisejiemian_1_11.png", {-255, -375});
@@ -112,8 +109,7 @@ void ColorSc::addTubeControls() {
 
 void ColorSc::onBookButton() {
     if (!std::exchange(m_bookOpen, true))
-        openColorBook(
-            *this, [this] { m_bookOpen = false; });
+        openColorBook(*this, [this] { m_bookOpen = false; });
 }
 
 Vec2 ColorSc::onTable(Vec2 offset) const {

@@ -44,8 +44,7 @@ void PouringBottle::showLiquid() {
 }
 
 void PouringBottle::starUpdateTi() {
-    timers().every(
-        kTiltTimer, m_pourFrameInterval, [this] { updateTi(); });
+    timers().every(kTiltTimer, m_pourFrameInterval, [this] { updateTi(); });
 }
 
 void PouringBottle::updateTi() {

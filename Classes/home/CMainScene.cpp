@@ -96,11 +96,9 @@ void CMainScene::onResumeNotified() {
 }
 
 void CMainScene::addtuichu() {
-    toggleExitDialog(
-        *this, kQuitGameQuestion,
-        [this] {
-            m_busy = true;
-            CPlatformDelegate::getInstance().setBannerShowCall(nullptr);
-            end();
-        });
+    toggleExitDialog(*this, kQuitGameQuestion, [this] {
+        m_busy = true;
+        CPlatformDelegate::getInstance().setBannerShowCall(nullptr);
+        end();
+    });
 }

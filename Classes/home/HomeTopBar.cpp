@@ -80,20 +80,16 @@ void CMainScene::addLevelBadge() {
 
 void CMainScene::addSideButtons() {
     const auto atHeight = [this](float y) { return perVec2Center(m_topBar) + Vec2(295, y); };
-    m_miniGameButton = addButton(
-        m_topBar, "home/shouye_1_10.png", atHeight(365),
-        [this] {
-            if (!claimMenu())
-                return;
-            m_miniGameButton->setEnabled(false);
-            openMiniGames();
-        });
-    addButton(
-        m_topBar, "home/shouye_1_7.png", atHeight(260),
-        [this] {
-            if (claimMenu())
-                showSet();
-        });
+    m_miniGameButton = addButton(m_topBar, "home/shouye_1_10.png", atHeight(365), [this] {
+        if (!claimMenu())
+            return;
+        m_miniGameButton->setEnabled(false);
+        openMiniGames();
+    });
+    addButton(m_topBar, "home/shouye_1_7.png", atHeight(260), [this] {
+        if (claimMenu())
+            showSet();
+    });
     vktUISpriteEx* wheelButton =
         addTouchSprite(m_topBar, "home/shouye_1_6.png", atHeight(470), [this] { onBoundsTouch(); });
     wheelButton->setPressZoom(0.1f);
@@ -103,9 +99,7 @@ void CMainScene::addSideButtons() {
 
 void CMainScene::openShop(Currency currency) {
     if (claimMenu())
-        openCurrencyDialog(currency, this,
-                           guarded(
-                               this, [this] { onHide(); }));
+        openCurrencyDialog(currency, this, guarded(this, [this] { onHide(); }));
 }
 
 void CMainScene::createOtherDlg() {

@@ -86,9 +86,7 @@ void CMainScene::addModeButtons() {
         };
     };
     addDrippingDye(addModeButton(this, kColorMixingLook, launching(GameEntryMode::ColorMixing)));
-    decorate(addModeButton(
-                 this, kFreeStylingLook, [this] { startSalon(true); }),
-             "sy/ys_61_pic_3.png", {5, 42});
+    decorate(addModeButton(this, kFreeStylingLook, [this] { startSalon(true); }), "sy/ys_61_pic_3.png", {5, 42});
     const Node* level = addModeButton(this, kLevelLook, [this] { startSalon(false); });
     m_levelButtonCenter = level->localToWindow({0, 0}) + perVec2Center(level);
     addSwayingDress(addModeButton(this, kDressUpLook, launching(GameEntryMode::DressUp)));

@@ -148,9 +148,7 @@ bool CPhotoView::claim() {
 }
 
 void CPhotoView::writePhoto(Callback done, bool showAlert) {
-    vkt_SaveToFile(m_frameNode, std::move(done), "", true, showAlert,
-                   guarded(
-                       this, [this] { hide(); }));
+    vkt_SaveToFile(m_frameNode, std::move(done), "", true, showAlert, guarded(this, [this] { hide(); }));
 }
 
 void CPhotoView::onsaved() {

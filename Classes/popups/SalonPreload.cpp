@@ -10,9 +10,17 @@ namespace {
 
 constexpr std::array kSheets{"icon/gametools.png", "icon/iconItem1.png"};
 
-constexpr std::array kRoomPictures{
-    "gamescene/mf_bg_1.jpg", "common/mf_bg_2.png", "number/mf_td_1.png",    "jd_1.png",   "jd_2.png", "jd_3.png", "wb_t_2.png",
-    "gamescene/wb_bt_1.png", "gamescene/cz_bg_5.png", "yx_t_32.png"};
+constexpr std::array kRoomPictures{"gamescene/mf_bg_1.jpg",
+                                   "common/mf_bg_2.png",
+                                   "common/mf_bt_3.png",
+                                   "number/mf_td_1.png",
+                                   "jd_1.png",
+                                   "jd_2.png",
+                                   "jd_3.png",
+                                   "wb_t_2.png",
+                                   "gamescene/wb_bt_1.png",
+                                   "gamescene/cz_bg_5.png",
+                                   "yx_t_32.png"};
 
 constexpr std::array kPlainHair{"hair1/Aa.png",           "hair1/Ab_1.png",          "hair1/Aa_2.png",
                                 "hair1/A1_below_a_1.png", "hair1/A1_middle_a_1.png", "hair1/A1_top_a_2.png",

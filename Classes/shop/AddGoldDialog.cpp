@@ -15,8 +15,7 @@ AddGoldDialog::AddGoldDialog() : ShopDialog("duihuan/jinbi/tankuang_duihuan_1_1.
                     kCoinsPerDiamond, 5);
 
     constexpr const char* kButton = "common/jiesuan_2_1_6.png";
-    addCaptionedButton(
-        kButton, "tankuang_duihuanjinbi_2.png", {135, -120}, [this] { exchange(1); });
+    addCaptionedButton(kButton, "tankuang_duihuanjinbi_2.png", {135, -120}, [this] { exchange(1); });
     addCaptionedButton(kButton, "tankuang_duihuanjinbi_1.png", {-135, -120}, [this] { exchange(10); });
 }
 

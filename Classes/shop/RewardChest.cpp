@@ -73,8 +73,7 @@ void addJumpingCaption(Node& icon, const char* picture, float x, float anchorX, 
 } // namespace
 
 RewardChest::RewardChest(TopBar& topBar, Vec2 dropPoint) : m_topBar(topBar), m_chestDropPoint(dropPoint) {
-    timers().everyFrame(
-        kCheckTimer, [this](float seconds) { updateIncentiveShow(seconds); });
+    timers().everyFrame(kCheckTimer, [this](float seconds) { updateIncentiveShow(seconds); });
 }
 
 void RewardChest::updateIncentiveShow(float seconds) {

@@ -50,8 +50,7 @@ bool StudioScene::claimGuard() {
 
 void StudioScene::openShop(Currency currency) {
     if (claimGuard())
-        openCurrencyDialog(
-            currency, this, [this] { onHide(); });
+        openCurrencyDialog(currency, this, [this] { onHide(); });
 }
 
 void StudioScene::leave(void (*openNext)()) {

@@ -40,7 +40,7 @@ protected:
 
     /// One item of every sort that is for sale; none is owned from the start.
     static std::vector<WardrobeItem> oneOfEachSort() {
-        constexpr std::pair<WardrobeTab, int> kPicks[] = {{Hairstyles, 11}, {Faces, 3},   {Garments, 44},
+        constexpr std::pair<WardrobeTab, int> kPicks[] = {{Hairstyles, 11}, {Faces, 3},     {Garments, 44},
                                                           {Footwear, 15},   {Footwear, 54}, {Extras, 15},
                                                           {Extras, 30},     {Extras, 42},   {Extras, 83}};
         std::vector<WardrobeItem> items;
