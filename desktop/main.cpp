@@ -3,6 +3,7 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/FrameLoop.h"
 #include "engine/audio/Audio.h"
+#include "engine/host/Heap.h"
 #include "engine/host/ScreenSize.h"
 
 #include <iostream>
@@ -55,6 +56,7 @@ std::optional<std::string> play(engine::Size screenSize) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::prepareHeap();
     engine::Size screenSize = engine::kDefaultScreenSize;
     const std::span arguments(argv, argc);
     for (std::size_t index = 1; index < arguments.size(); ++index) {

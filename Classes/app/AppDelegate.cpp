@@ -1,6 +1,7 @@
 #include "Classes/app/AppDelegate.h"
 
 #include "Classes/app/AssetScrambling.h"
+#include "Classes/app/CHomeView.h"
 #include "Classes/app/GameConfig.h"
 #include "Classes/flow/Flow.h"
 #include "Classes/guiTwo/vktUISpriteEx.h"
@@ -49,6 +50,12 @@ AppDelegate::~AppDelegate() {
 
 engine::GlAttributes AppDelegate::glAttributes() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
+}
+
+void AppDelegate::willOpenWindow() {
+    installAssetUnscrambling();
+    addSearchPaths();
+    CHomeView::decodePicturesAhead();
 }
 
 bool AppDelegate::didFinishLaunching() {

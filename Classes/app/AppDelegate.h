@@ -11,6 +11,7 @@ public:
     ~AppDelegate() override;
 
     engine::GlAttributes glAttributes() const override;
+    void willOpenWindow() override;
     bool didFinishLaunching() override;
     void didEnterBackground() override;
     void willEnterForeground() override;

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* kBackground = "jiazaijiemian_1.png";
+constexpr const char* kLogo = "logo.png";
 constexpr const char* kBarTimer = "updateBar1";
 constexpr float kPercentPerFrame = 2;
 
@@ -52,12 +53,17 @@ CHomeView::~CHomeView() {
     vkt_RemoveTexture(kBackground, true);
 }
 
+void CHomeView::decodePicturesAhead() {
+    textures().decodeAhead(kBackground);
+    textures().decodeAhead(kLogo);
+}
+
 void CHomeView::addPictures() {
     Sprite* background = addCentered(this, make<Sprite>(textures().frame(kBackground)));
     if (background->frame() && CPlatformDelegate::getInstance().isDeviceIPhoneX())
         background->setScale(height() / background->height());
 
-    addSprite(this, "logo.png", perVec2(0.5f, 0.759375f * uiScaleY()));
+    addSprite(this, kLogo, perVec2(0.5f, 0.759375f * uiScaleY()));
 
     const Vec2 barPosition(width() / 2, 50 * uiScaleY());
     addSprite(this, "jiazaijiemian_2_3.png", barPosition);

@@ -8,6 +8,9 @@ public:
     CHomeView();
     ~CHomeView() override;
 
+    /// So that the splash need not wait for them.
+    static void decodePicturesAhead();
+
     void onkeyBack() override { end(); }
 
 private:

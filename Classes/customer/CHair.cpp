@@ -2,6 +2,7 @@
 
 #include "Classes/bridge/CPlatformDelegate.h"
 #include "Classes/customer/Dye.h"
+#include "Classes/customer/Updo.h"
 #include "Classes/mycode/Tools.h"
 #include "Classes/progress/CGlobalData.h"
 
@@ -46,7 +47,7 @@ CHair* CHair::create(int layer, int length, bool loadPixels) {
 }
 
 CHair* CHair::createZx(const std::string& imageName, bool show) {
-    auto* piece = make<CHair>(kFirstOverlayPicture);
+    auto* piece = make<CHair>(show ? std::string(kEmptyUpdoImage) : kFirstOverlayPicture);
     piece->setHairAfter(imageName, show);
     return piece;
 }
@@ -176,7 +177,7 @@ void CHair::updateAfter(bool reloadPixels) {
 }
 
 void CHair::setImageDate(const std::string& file) {
-    m_image = Image::load(file).value_or(Image());
+    m_image = Image::loadShared(file);
 }
 
 void CHair::setHairColor(Rgb color, bool apply, CHair* target, Rgb gradient, bool vertical) {

@@ -149,7 +149,7 @@ private:
     std::string m_hairAfter;
     bool m_isSel = false;
     TexturePtr m_texture;
-    std::optional<Image> m_image; ///< empty when the file could not be read
+    std::shared_ptr<const Image> m_image; ///< empty when the file could not be read
     Rgb m_hairColor = kWhite;
     Rgb m_gradientColor = kWhite;
 };

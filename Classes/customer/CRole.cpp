@@ -143,4 +143,8 @@ void CRole::clearHairData() {
     for (CHair* piece : pieces()) {
         piece->clearImageData();
     }
+    const bool washed = !m_zangTouFa->visible() || m_zangTouFa->opacity() == 0;
+    if (const TexturePtr& unwashed = m_zangTouFa->frame().texture; unwashed && washed) {
+        unwashed->discard();
+    }
 }

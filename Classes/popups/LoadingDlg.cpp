@@ -8,6 +8,11 @@ namespace {
 
 constexpr const char* kLoadTimer = "updateZairu";
 
+/// Hair is dyed from its pixels before it is shown, so a texture of the grey picture would be of no use.
+bool isDyedHair(const std::string& file) {
+    return file.starts_with("hair1/") && (file.ends_with("/Aa.png") || file.find("_a_") != std::string::npos);
+}
+
 } // namespace
 
 LoadingDlg::LoadingDlg(TexturePreloadList paths) : m_paths(std::move(paths)) {
@@ -30,7 +35,10 @@ void LoadingDlg::loadingCallBack() {
 void LoadingDlg::updateZairu() {
     const auto index = static_cast<std::size_t>(++m_hadLoadTextureNum);
     if (index < m_paths.size()) {
-        textures().load(m_paths[index]);
+        if (const std::string& file = m_paths[index]; isDyedHair(file))
+            m_hairPixels.push_back(Image::loadShared(file));
+        else
+            textures().load(file);
         return;
     }
     m_loadEndCallback();

@@ -30,4 +30,5 @@ private:
     int m_hadLoadTextureNum = 0;
     Callback m_loadEndCallback;
     LoadTicket m_firstLoad;
+    std::vector<std::shared_ptr<const Image>> m_hairPixels;
 };

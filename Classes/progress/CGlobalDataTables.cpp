@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdlib>
 
 namespace {
 
@@ -33,9 +33,8 @@ void CGlobalData::buildTables() {
 }
 
 int CGlobalData::hex_char_value(char digit) {
-    int value = 0;
-    std::from_chars(&digit, &digit + 1, value, kHexBase);
-    return value;
+    const std::array text{digit, '\0'};
+    return static_cast<int>(std::strtol(text.data(), nullptr, kHexBase));
 }
 
 Rgb CGlobalData::createColor3B_hexStr(std::string_view text) {

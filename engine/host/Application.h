@@ -21,6 +21,9 @@ public:
 
     /// Asked before the surface is made.
     virtual GlAttributes glAttributes() const = 0;
+    /// The files are ready and the surface is about to be made: time to start what needs no GL. Not every host calls
+    /// it.
+    virtual void willOpenWindow() {}
     /// The surface, the store and the files are ready: run the first scene.
     virtual bool didFinishLaunching() = 0;
     virtual void didEnterBackground() = 0;

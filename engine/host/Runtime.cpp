@@ -51,6 +51,7 @@ bool Runtime::openStore(const std::filesystem::path& directory) {
 }
 
 Window* Runtime::openWindow(const WindowSettings& settings, std::string& error) {
+    m_application->willOpenWindow();
     m_window = Window::open(settings, m_application->glAttributes(), error);
     return m_window.get();
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 namespace engine {
 namespace {
@@ -35,19 +36,16 @@ Image::Image(int columns, int rows, Rgba fill)
     : width(std::max(columns, 0)), height(std::max(rows, 0)), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Image> toImage(SurfacePtr surface) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    // Those with a palette or a colour key need SDL's whole conversion, which makes one more copy.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get())))
         surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return std::nullopt;
 
-    Image image;
-    image.width = surface->w;
-    image.height = surface->h;
-    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
-    for (std::ptrdiff_t row = 0; row < image.height; ++row) {
-        const Rgba* first = static_cast<const Rgba*>(surface->pixels) + row * (surface->pitch / kBytesPerPixel);
-        image.pixels.insert(image.pixels.end(), first, first + image.width);
-    }
+    Image image(surface->w, surface->h);
+    if (SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * kBytesPerPixel) != 0)
+        return std::nullopt;
     return image;
 }
 
@@ -61,6 +59,15 @@ std::optional<Image> Image::load(const std::string& file) {
     auto image = toImage(own(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)));
     if (!image)
         logError("cannot decode " + file + ": " + SDL_GetError());
+    return image;
+}
+
+std::shared_ptr<const Image> Image::loadShared(const std::string& file) {
+    static std::map<std::string, std::weak_ptr<const Image>> loaded;
+    std::weak_ptr<const Image>& known = loaded[file];
+    std::shared_ptr<const Image> image = known.lock();
+    if (!image)
+        known = image = std::make_shared<const Image>(load(file).value_or(Image()));
     return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct Image {
 
     /// Decodes a PNG or JPEG asset. A missing or damaged file is logged and gives nothing.
     static std::optional<Image> load(const std::string& file);
+    /// The same, decoded only once for all who hold it. Never null: empty for a missing or damaged file.
+    static std::shared_ptr<const Image> loadShared(const std::string& file);
     [[nodiscard]] bool savePng(const std::string& path) const;
 
     bool empty() const { return pixels.empty(); }

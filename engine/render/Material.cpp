@@ -104,6 +104,12 @@ MaterialPtr Material::fromFiles(const std::string& vertexFile, const std::string
     return vertex && fragment ? fromSource(*vertex, *fragment) : nullptr;
 }
 
+void Material::set(const std::string& uniform, Uniform value) {
+    if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture)
+        (*texture)->keepMargins();
+    m_uniforms[uniform] = std::move(value);
+}
+
 void Material::use(const float* projection) const {
     glUseProgram(m_program);
     glUniformMatrix4fv(glGetUniformLocation(m_program, "u_projection"), 1, GL_FALSE, projection);

@@ -33,7 +33,7 @@ public:
     Material& operator=(const Material&) = delete;
     ~Material();
 
-    void set(const std::string& uniform, Uniform value) { m_uniforms[uniform] = std::move(value); }
+    void set(const std::string& uniform, Uniform value);
     void use(const float* projection) const;
 
 private:

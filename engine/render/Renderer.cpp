@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/Gl.h"
 #include "engine/render/Premultiply.h"
 
 #include <glm/geometric.hpp>
@@ -10,27 +9,6 @@
 
 namespace engine {
 namespace {
-
-constexpr const char* kTintedShader = R"(
-precision highp float;
-varying vec4 v_color;
-varying vec2 v_texCoord;
-uniform sampler2D u_texture;
-void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }
-)";
-
-constexpr const char* kPlainShader = R"(
-precision highp float;
-varying vec2 v_texCoord;
-uniform sampler2D u_texture;
-void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }
-)";
-
-constexpr const char* kSolidShader = R"(
-precision highp float;
-varying vec4 v_color;
-void main() { gl_FragColor = v_color; }
-)";
 
 // Below this scale four neighbouring texels no longer cover a pixel, and a moving picture would shimmer.
 constexpr float kMipmapScale = 0.6f;
@@ -61,6 +39,10 @@ Filter smoothFilter(const Transform& t) {
     return largestScale(t) < kMipmapScale ? Filter::Mipmapped : Filter::Linear;
 }
 
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.origin()) && outer.contains({inner.maxX(), inner.maxY()});
+}
+
 } // namespace
 
 Renderer& renderer() {
@@ -69,32 +51,12 @@ Renderer& renderer() {
 }
 
 void Renderer::begin(Size target, const Rect& clip, Rgba background) {
-    if (!m_tinted) {
-        m_tinted = Material::fromFragment(kTintedShader);
-        m_plain = Material::fromFragment(kPlainShader);
-        m_solid = Material::fromFragment(kSolidShader);
-    }
-    m_projection = {2 / target.width, 0, 0, 0, 0, 2 / target.height, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
-
-    glViewport(0, 0, static_cast<GLsizei>(target.width), static_cast<GLsizei>(target.height));
-    glDisable(GL_DITHER);
-    glDisable(GL_SCISSOR_TEST);
-    const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
-    glClearColor(unit(background.r), unit(background.g), unit(background.b), unit(background.a));
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (GLuint attribute = 0; attribute < 3; ++attribute)
-        glEnableVertexAttribArray(attribute);
-
+    m_list.begin(target, background);
     m_clips = {clip};
-    applyClip();
 }
 
-void Renderer::end() {
-    flush();
-    m_state = {};
-    glDisable(GL_SCISSOR_TEST);
+void Renderer::submit() {
+    m_list.submit();
 }
 
 void Renderer::release() {
@@ -126,7 +88,7 @@ void Renderer::picture(const Transform& toTarget, const Rect& box, const Rect& s
         const Rect& bounds = coverage.bounds;
         quad(fromSource,
              intersection({bounds.x - margin, bounds.y - margin, bounds.width + 2 * margin, bounds.height + 2 * margin},
-                          source));
+                          intersection(source, paint.texture->stored())));
     }
 }
 
@@ -152,20 +114,18 @@ void Renderer::fill(const Transform& toTarget, const Rect& box, Rgba color) {
 }
 
 void Renderer::prepare(const Paint& paint, Filter filter) {
-    const Material* material = paint.material;
-    if (!material && !paint.texture)
-        material = m_solid.get();
-    else if (!material)
-        material = paint.color == kUntinted && !paint.additive ? m_plain.get() : m_tinted.get();
     const bool opaque = paint.color.a == 255 && !paint.additive && !paint.material &&
                         (!paint.texture || paint.texture->coverage().opaque);
-
-    if (m_state.texture != paint.texture || m_state.material != material || m_state.filter != filter ||
-        m_state.blends == opaque) {
-        flush();
-        m_state = {paint.texture, material, filter, !opaque};
-        if (paint.texture)
-            m_texel = 1.0f / paint.texture->size().at(1, 1);
+    m_list.setState({.texture = paint.texture,
+                     .material = paint.material,
+                     .filter = filter,
+                     .tints = paint.color != kUntinted || paint.additive,
+                     .blends = !opaque,
+                     .clip = m_clips.back()});
+    if (paint.texture) {
+        const Rect& stored = paint.texture->stored();
+        m_storedOrigin = stored.origin();
+        m_texel = 1.0f / stored.size().at(1, 1);
     }
 
     // With premultiplied colours, covering nothing is adding.
@@ -177,6 +137,11 @@ void Renderer::prepare(const Paint& paint, Filter filter) {
 void Renderer::quad(const Transform& fromSource, const Rect& source) {
     if (source.empty())
         return;
+    const Rect& frame = m_clips.front();
+    if (!m_list.state().blends && m_clips.size() == 1 && isUpright(fromSource) &&
+        covers(apply(fromSource, source), frame))
+        m_list.dropHidden(frame);
+
     const Vec2 a = source.origin();
     const Vec2 b(source.maxX(), source.y);
     const Vec2 c(source.x, source.maxY());
@@ -186,41 +151,15 @@ void Renderer::quad(const Transform& fromSource, const Rect& source) {
 }
 
 void Renderer::vertex(Vec2 position, Vec2 source) {
-    m_vertices.push_back({position, source * m_texel, m_color});
-}
-
-void Renderer::flush() {
-    if (!m_vertices.empty() && m_state.material) {
-        m_state.material->use(m_projection.data());
-        if (m_state.texture)
-            m_state.texture->bind(m_state.filter);
-        (m_state.blends ? glEnable : glDisable)(GL_BLEND);
-
-        const Vertex& first = m_vertices.front();
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
-    }
-    m_vertices.clear();
+    m_list.add({position, (source - m_storedOrigin) * m_texel, m_color});
 }
 
 void Renderer::pushClip(const Rect& box) {
-    flush();
     m_clips.push_back(intersection(box, m_clips.back()));
-    applyClip();
 }
 
 void Renderer::popClip() {
-    flush();
     m_clips.pop_back();
-    applyClip();
-}
-
-void Renderer::applyClip() const {
-    const Rect& clip = m_clips.back();
-    const auto pixel = [](float edge) { return static_cast<GLint>(std::lround(edge)); };
-    glScissor(pixel(clip.x), pixel(clip.y), pixel(clip.maxX()) - pixel(clip.x), pixel(clip.maxY()) - pixel(clip.y));
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Material.h"
+#include "engine/render/DrawList.h"
 
 #include <array>
 #include <vector>
@@ -22,13 +22,14 @@ struct Corner {
     Vec2 source;
 };
 
-/// Batches triangles into the bound frame buffer. Transforms lead to its pixels, from the bottom left.
+/// Turns pictures into the triangles of a frame. Transforms lead to the target's pixels, from the bottom left.
 /// Sources are in the texture's pixels, from its top left.
 class Renderer final {
 public:
-    /// Clears the target and shows only what falls inside `clip`.
+    /// Starts a frame on the background, in which only what falls inside `clip` shows.
     void begin(Size target, const Rect& clip, Rgba background);
-    void end();
+    /// Nothing is drawn before this, which draws it all into the bound frame buffer.
+    void submit();
 
     /// A whole picture: its transparent parts are skipped, and at its natural size it keeps to the pixel grid.
     void picture(const Transform& toTarget, const Rect& box, const Rect& source, const Paint& paint);
@@ -40,37 +41,19 @@ public:
     void pushClip(const Rect& box);
     void popClip();
 
-    /// Frees the GL objects; the next `begin` makes them again.
+    /// Frees the GL objects; the next frame makes them again.
     void release();
 
 private:
-    struct Vertex {
-        Vec2 position;
-        Vec2 texCoord;
-        Rgba color;
-    };
-    struct State {
-        TexturePtr texture;
-        const Material* material = nullptr;
-        Filter filter = Filter::Linear;
-        bool blends = true;
-    };
-
     void prepare(const Paint& paint, Filter filter);
     void quad(const Transform& fromSource, const Rect& source);
     void vertex(Vec2 position, Vec2 source);
-    void flush();
-    void applyClip() const;
 
-    MaterialPtr m_tinted;
-    MaterialPtr m_plain;
-    MaterialPtr m_solid;
-    std::array<float, 16> m_projection{};
+    DrawList m_list;
     std::vector<Rect> m_clips;
-    std::vector<Vertex> m_vertices;
-    State m_state;
     Rgba m_color;
     Vec2 m_texel{1, 1};
+    Vec2 m_storedOrigin{0, 0};
 };
 
 Renderer& renderer();

@@ -2,7 +2,11 @@
 
 #include "engine/render/Gl.h"
 #include "engine/render/Premultiply.h"
+#include "engine/render/RenderTarget.h"
 
+#include <glm/common.hpp>
+
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -20,6 +24,32 @@ bool canMipmapAnySize() {
     return can;
 }
 
+/// The visible part of the picture with a transparent rim, or all of it where that would save little.
+Rect worthStoring(const Rect& picture, const Rect& visible) {
+    // Sampling beyond the stored part repeats its edge, which must be transparent in the smaller mipmaps too.
+    constexpr float kRim = 16;
+    constexpr float kSmallestSaving = 128 * 128;
+    // On the rim's grid, its mipmaps average the same pixels as the whole picture's would.
+    const Vec2 low = kRim * (glm::floor(visible.origin() / kRim) - 1.0f);
+    const Vec2 high = kRim * (glm::ceil(Vec2(visible.maxX(), visible.maxY()) / kRim) + 1.0f);
+    const Rect rimmed = intersection(picture, {low, {high.x - low.x, high.y - low.y}});
+    return picture.width * picture.height - rimmed.width * rimmed.height < kSmallestSaving ? picture : rimmed;
+}
+
+/// Moves the part's pixels to the front of the image's buffer, premultiplied.
+void pack(Image& image, const Rect& part) {
+    Rgba* packed = image.pixels.data();
+    for (auto row = static_cast<int>(part.y); row < static_cast<int>(part.maxY()); ++row) {
+        const Rgba* first = &image.at(static_cast<int>(part.x), row);
+        for (const Rgba pixel : std::span(first, static_cast<std::size_t>(part.width)))
+            *packed++ = pixel.a == 255 ? pixel : pixel.a == 0 ? Rgba{} : premultiplied(pixel);
+    }
+}
+
+GLsizei inPixels(float length) {
+    return static_cast<GLsizei>(length);
+}
+
 } // namespace
 
 Texture::Texture(Image image) {
@@ -31,29 +61,48 @@ Texture::~Texture() {
 }
 
 void Texture::replace(Image image) {
-    const Size size(image.width, image.height);
-    const bool reusable = m_id != 0 && m_context == glGeneration() && size == m_size;
-    if (!reusable)
-        discard();
-    m_size = size;
-    m_hasMipmaps = false;
+    m_size = {image.width, image.height};
     if (image.empty())
-        return;
+        return discard();
 
-    m_coverage = Coverage::of(image);
-    if (!m_coverage.opaque) {
-        for (Rgba& pixel : image.pixels) {
-            if (pixel.a != 255)
-                pixel = pixel.a == 0 ? Rgba{} : premultiplied(pixel);
-        }
-    }
+    Coverage coverage = Coverage::of(image);
+    const Rect picture({0, 0}, m_size);
+    const Rect part = m_keepsMargins ? picture : worthStoring(picture, coverage.bounds);
+    if (!coverage.opaque)
+        pack(image, part);
 
-    if (reusable) {
+    if (m_id != 0 && m_context == glGeneration() && part == m_stored) {
         glBindTexture(GL_TEXTURE_2D, m_id);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, inPixels(part.width), inPixels(part.height), GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
-        return;
+        m_hasMipmaps = false;
+    } else {
+        discard();
+        m_stored = part;
+        create(image.pixels.data());
     }
+    m_coverage = std::move(coverage);
+}
+
+void Texture::keepMargins() {
+    m_keepsMargins = true;
+    const Rect picture({0, 0}, m_size);
+    if (m_id == 0 || m_context != glGeneration() || m_stored == picture)
+        return;
+
+    const GLuint trimmed = m_id;
+    const Rect part = std::exchange(m_stored, picture);
+    create(Image(inPixels(picture.width), inPixels(picture.height)).pixels.data());
+    withFrameBufferOn(trimmed, [&part] {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, inPixels(part.x), inPixels(part.y), 0, 0, inPixels(part.width),
+                            inPixels(part.height));
+    });
+    glDeleteTextures(1, &trimmed);
+}
+
+void Texture::create(const Rgba* pixels) {
+    m_filter.reset();
+    m_hasMipmaps = false;
     m_context = glGeneration();
     glGenTextures(1, &m_id);
     glBindTexture(GL_TEXTURE_2D, m_id);
@@ -61,8 +110,8 @@ void Texture::replace(Image image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Set before the upload, so that the driver reserves no room for mipmaps.
     bind(Filter::Linear);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, inPixels(m_stored.width), inPixels(m_stored.height), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::discard() {
@@ -70,7 +119,6 @@ void Texture::discard() {
         glDeleteTextures(1, &m_id);
     m_id = 0;
     m_coverage = {};
-    m_filter.reset();
 }
 
 void Texture::bind(Filter filter) {

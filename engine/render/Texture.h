@@ -11,7 +11,7 @@ namespace engine {
 
 enum class Filter { Nearest, Linear, Mipmapped };
 
-/// A picture on the GPU, premultiplied.
+/// A picture on the GPU, premultiplied. Wide transparent margins are left out, and so take no memory.
 class Texture final {
 public:
     /// Move the image in: its own buffer is premultiplied and uploaded.
@@ -27,15 +27,24 @@ public:
 
     Size size() const { return m_size; }
     const Coverage& coverage() const { return m_coverage; }
+    /// The part of the picture that texture coordinates from 0 to 1 span.
+    const Rect& stored() const { return m_stored; }
+    /// From now on that is the whole picture, as a shader of the game's own expects.
+    void keepMargins();
     void bind(Filter filter);
 
 private:
+    /// A new GL object for `m_stored`, with its pixels.
+    void create(const Rgba* pixels);
+
     unsigned m_id = 0;
     int m_context = 0;
     Size m_size;
+    Rect m_stored{0, 0, 1, 1};
     Coverage m_coverage;
     std::optional<Filter> m_filter;
     bool m_hasMipmaps = false;
+    bool m_keepsMargins = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

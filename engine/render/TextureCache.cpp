@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <future>
 #include <utility>
 
@@ -7,7 +8,7 @@ namespace engine {
 
 struct TextureCache::Load {
     std::string file;
-    /// Not valid when the file was cached.
+    /// Not valid when the file was cached, or a `load` has taken the image.
     std::future<std::optional<Image>> image;
     std::weak_ptr<std::function<void(TexturePtr)>> done;
 
@@ -33,8 +34,11 @@ TexturePtr TextureCache::keep(const std::string& file, std::optional<Image> imag
 }
 
 TexturePtr TextureCache::load(const std::string& file) {
-    const TexturePtr cached = find(file);
-    return cached ? cached : keep(file, Image::load(file));
+    if (TexturePtr cached = find(file))
+        return cached;
+    const auto begun = std::ranges::find_if(
+        m_loads, [&file](const std::shared_ptr<Load>& load) { return load->file == file && load->image.valid(); });
+    return keep(file, begun != m_loads.end() ? (*begun)->image.get() : Image::load(file));
 }
 
 Frame TextureCache::frame(const std::string& file) {
@@ -48,6 +52,10 @@ LoadTicket TextureCache::loadInBackground(const std::string& file, std::function
         load->image = std::async(std::launch::async, [file] { return Image::load(file); });
     m_loads.push_back(std::move(load));
     return ticket;
+}
+
+void TextureCache::decodeAhead(const std::string& file) {
+    const LoadTicket dropped = loadInBackground(file, {});
 }
 
 void TextureCache::finishLoads() {

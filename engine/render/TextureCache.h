@@ -24,6 +24,9 @@ public:
     /// `done` runs in a later step on the game's thread, also for a cached or missing file (with null).
     [[nodiscard]] LoadTicket loadInBackground(const std::string& file, std::function<void(TexturePtr)> done);
 
+    /// Starts decoding on another thread, for a `load` that comes before the next step. Needs no GL context.
+    void decodeAhead(const std::string& file);
+
     void remove(const std::string& file);
     /// Drops what nothing shows.
     void removeUnused();

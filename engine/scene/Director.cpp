@@ -85,8 +85,13 @@ void Director::step() {
         ActionList::stepAll(kStepSeconds * m_timeScale);
         Timers::stepAll(kStepSeconds * m_timeScale);
     }
+    const Scene* before = m_running;
     changeScene();
+    const bool changed = m_running != before;
     sweep();
+    // Only now is the old scene gone, and with it the last use of its pictures.
+    if (changed)
+        textures().removeUnused();
 }
 
 void Director::changeScene() {
@@ -111,6 +116,11 @@ void Director::changeScene() {
 void Director::draw() {
     if (m_surfaceSize.width < 1 || m_surfaceSize.height < 1)
         return;
+    compose();
+    renderer().submit();
+}
+
+void Director::compose() {
     const Rect view = viewport();
     const float scale = view.width / m_designSize.width;
     const Transform toSurface = placement(view.origin(), {scale, scale});
@@ -120,7 +130,6 @@ void Director::draw() {
         if (root && root->visible())
             root->render(renderer(), toSurface * root->toParent());
     }
-    renderer().end();
 }
 
 Image Director::screenshot() {
@@ -153,7 +162,7 @@ Image snapshot(Node& node) {
     return drawOffScreen(size, [&] {
         renderer().begin(size, {{0, 0}, size}, {});
         node.render(renderer(), Transform(1));
-        renderer().end();
+        renderer().submit();
     });
 }
 

@@ -46,6 +46,8 @@ public:
     void step();
     /// Into the bound frame buffer.
     void draw();
+    /// The first half of `draw`: hands the scene to the renderer, which has yet to `submit` it.
+    void compose();
     /// What `draw` would show, at the surface's size.
     Image screenshot();
 

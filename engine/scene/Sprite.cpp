@@ -25,6 +25,17 @@ Sprite::Sprite(Frame frame) : m_frame(std::move(frame)) {
 void Sprite::setFrame(Frame frame) {
     m_frame = std::move(frame);
     setSize(m_frame.size());
+    suitMaterial();
+}
+
+void Sprite::setMaterial(MaterialPtr material) {
+    m_material = std::move(material);
+    suitMaterial();
+}
+
+void Sprite::suitMaterial() const {
+    if (m_material && m_frame.texture)
+        m_frame.texture->keepMargins();
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& toTarget) {

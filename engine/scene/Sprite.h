@@ -23,7 +23,7 @@ public:
 
     /// Null is the standard way of drawing.
     const MaterialPtr& material() const { return m_material; }
-    void setMaterial(MaterialPtr material) { m_material = std::move(material); }
+    void setMaterial(MaterialPtr material);
 
     std::string picture() const override { return m_frame.name; }
 
@@ -31,6 +31,8 @@ protected:
     void draw(Renderer& renderer, const Transform& toTarget) override;
 
 private:
+    void suitMaterial() const;
+
     Frame m_frame;
     MaterialPtr m_material;
     bool m_mirroredX = false;

@@ -61,6 +61,42 @@ TEST_F(Drawing, SkippingTransparentPartsLosesNoPixel) {
     EXPECT_TRUE(frameOf({50, 50}).texture->coverage().patches.empty());
 }
 
+TEST_F(Drawing, WideMarginsTakeNoMemoryYetAMaterialSeesTheWholePicture) {
+    Image image(190, 180);
+    image.at(40, 120) = kRed;
+    Sprite* sprite = place(image);
+    Texture& texture = *sprite->frame().texture;
+    EXPECT_LT(texture.stored().width * texture.stored().height, 190 * 180 / 4);
+    EXPECT_EQ(snapshot(*sprite).pixels, image.pixels);
+
+    std::swap(image.at(40, 120), image.at(150, 30));
+    texture.replace(image);
+    EXPECT_EQ(snapshot(*sprite).pixels, image.pixels);
+
+    sprite->setMaterial(
+        Material::fromFragment("precision highp float; varying vec2 v_texCoord; uniform sampler2D u_texture;"
+                               "void main() { gl_FragColor = texture2D(u_texture, 1.0 - v_texCoord); }"));
+    std::ranges::reverse(image.pixels);
+    EXPECT_EQ(snapshot(*sprite).pixels, image.pixels);
+}
+
+TEST_F(Drawing, OnlyAnOpaqueCoverOverEverythingHidesWhatIsBelow) {
+    place({10, 10, kRed});
+    Sprite* cover = place({kSide, kSide, kGreen});
+    place({10, 10, kPaper}, {50, 50});
+    EXPECT_EQ(pixel(0, 0), kGreen);
+    EXPECT_EQ(pixel(55, 55), kPaper);
+
+    cover->setOpacity(128);
+    EXPECT_GT(pixel(0, 0).r, 100);
+    cover->setOpacity(255);
+    cover->setRotation(45);
+    EXPECT_EQ(pixel(0, 0), kRed);
+    cover->setRotation(0);
+    scene()->add(make<ClipNode>(Size(2, 2)))->add(cover);
+    EXPECT_EQ(pixel(5, 5), kRed);
+}
+
 TEST_F(Drawing, EdgesHaveNoFringeAndReducedPicturesDoNotShimmer) {
     scene()->add(make<ColorLayer>(kPaper));
     Image stripes(150, 150, {0, 0, 0, 0});

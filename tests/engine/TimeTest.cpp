@@ -129,4 +129,18 @@ TEST_F(Time, ABackgroundLoadAlwaysCompletesLaterUnlessCancelled) {
     EXPECT_THAT(results, testing::ElementsAre(true, true, false));
 }
 
+TEST_F(Time, AChangeOfSceneFreesThePicturesThatOnlyTheOldSceneShowed) {
+    auto* next = make<Scene>();
+    for (const char* file : {"old.png", "both.png"}) {
+        ASSERT_TRUE(Image(4, 4).savePng(assetPath(file)));
+        textures().decodeAhead(file);
+        scene()->add(make<Sprite>(textures().frame(file)));
+    }
+    next->add(make<Sprite>(textures().frame("both.png")));
+    director().replaceScene(next);
+    step();
+    EXPECT_FALSE(textures().find("old.png"));
+    EXPECT_TRUE(textures().find("both.png"));
+}
+
 } // namespace

@@ -110,6 +110,8 @@ void Player::step(int frames) {
             engine::advanceFixedClock(engine::kStepSeconds);
         else if (!engine::director().quitting())
             running().step();
+        if (m_frameObserver)
+            m_frameObserver();
     }
 }
 

@@ -51,6 +51,8 @@ public:
 
     static int framesIn(float seconds);
     void step(int frames = 1);
+    /// Runs after every frame's step, where a host would draw.
+    void setFrameObserver(std::function<void()> observer) { m_frameObserver = std::move(observer); }
     int framesPlayed() const { return m_framesPlayed; }
     void wait(float seconds);
     /// Throws, saying what it waited for, after `kPatienceSeconds` of game time.
@@ -107,6 +109,7 @@ private:
     std::map<int, engine::Vec2> m_fingers;
     std::vector<std::string> m_playedEffects;
     std::unique_ptr<engine::Runtime> m_runtime;
+    std::function<void()> m_frameObserver;
     int m_framesPlayed = 0;
     bool m_launched = false;
 };
