@@ -4,6 +4,7 @@
 #include "Classes/bridge/CPlatformDelegate.h"
 #include "Classes/bridge/Callbacks.h"
 #include "Classes/bridge/ProgressTouchDialog.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ void VideoAdsHandler::showVideo(const Callback& onRewarded, const Callback& onCa
         showAvailableVideo();
     else
         waitForVideo();
+}
+
+bool VideoAdsHandler::isBusy() {
+    const engine::Scene* scene = engine::director().runningScene();
+    return scene && (scene->child(kLoadingOverlayName) || scene->child(kAdBlockerName));
 }
 
 void VideoAdsHandler::waitForVideo() {

@@ -14,6 +14,8 @@ public:
 
     /// A video that cannot be loaded within five seconds counts as cancelled. The tag has no effect.
     void showVideo(const Callback& onRewarded, const Callback& onCancelled, const std::string& tag);
+    /// While it waits for a video, or for the end of one.
+    static bool isBusy();
     /// Does nothing when no video is loaded.
     void showAvailableVideo();
     void onVideoAdsLoaded();

@@ -25,6 +25,12 @@ VideoAdsHandler::Callback deferred(engine::Node& owner, engine::Node* blocker, f
 } // namespace
 
 void requestVideo(engine::Node& owner, engine::Node* blocker, VideoFollowUp followUp) {
+    // Two fingers can ask for two videos. Only one outcome would come, and the other's blockers stay for ever.
+    if (VideoAdsHandler::isBusy()) {
+        if (blocker)
+            blocker->remove();
+        return runIfSet(followUp.onCancelled);
+    }
     CPlatformDelegate::getInstance().setBannerVisible(false);
     VideoAdsHandler::getInstance().showVideo(deferred(owner, blocker, followUp.delay, std::move(followUp.onRewarded)),
                                              deferred(owner, blocker, followUp.delay, std::move(followUp.onCancelled)),

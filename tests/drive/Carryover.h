@@ -7,6 +7,18 @@
 #include <bitset>
 #include <ctime>
 
+class ShortText final {
+public:
+    std::string_view get() const { return m_letters.data(); }
+    void set(std::string_view text) {
+        m_letters.fill('\0');
+        text.copy(m_letters.data(), m_letters.size() - 1);
+    }
+
+private:
+    std::array<char, 32> m_letters{};
+};
+
 /// How far a monkey had come when the game's exit interrupted it.
 struct MonkeyProgress {
     int frames = 0;
@@ -24,12 +36,8 @@ struct Carryover {
 
     std::time_t clock = 0;
     engine::Size screenSize = engine::kDefaultScreenSize;
-    std::array<char, 32> language{};
+    ShortText language;
+    ShortText lastOpenedScreen;
     VideoOutcome videoOutcome = VideoOutcome::Viewed;
     MonkeyProgress monkey;
-
-    void setLanguage(std::string_view locale) {
-        language.fill('\0');
-        locale.copy(language.data(), language.size() - 1);
-    }
 };

@@ -163,8 +163,14 @@ void size(Drive& drive, Words& words) {
 
 void language(Drive& drive, Words& words) {
     const std::string locale = words.next();
-    drive.carryover.setLanguage(locale);
+    drive.carryover.language.set(locale);
     drive.player.scriptedHost().setLocale(locale);
+}
+
+void openByName(Drive& drive, Words& words) {
+    const std::string screen = words.next();
+    drive.carryover.lastOpenedScreen.set(screen);
+    drive.player.open(screen);
 }
 
 using Command = void (*)(Drive&, Words&);
@@ -179,17 +185,18 @@ const std::map<std::string, Command> kCommands{
     {"banner", [](Drive&, Words&) { hostReport::bannerShown(); }},
 
     {"launch", [](Drive& drive, Words&) { drive.player.launch(); }},
-    {"open", [](Drive& drive, Words& words) { drive.player.open(words.next()); }},
+    {"open", openByName},
     {"restart", [](Drive& drive, Words&) { drive.carryover.restartWanted = true; }},
     {"background", [](Drive& drive, Words&) { drive.player.background(); }},
     {"foreground", [](Drive& drive, Words&) { drive.player.foreground(); }},
 
     {"tap", [](Drive& drive, Words& words) { drive.player.tap(point(drive, words)); }},
     {"drag", drag},
-    {"down", [](Drive& drive, Words& words) { drive.player.down(point(drive, words)); }},
-    {"move", [](Drive& drive, Words& words) { drive.player.move(point(drive, words)); }},
-    {"slide", [](Drive& drive, Words& words) { drive.player.slide(point(drive, words)); }},
-    {"up", [](Drive& drive, Words&) { drive.player.up(); }},
+    {"down", [](Drive& drive, Words& words) { drive.player.down(point(drive, words), drive.finger); }},
+    {"move", [](Drive& drive, Words& words) { drive.player.move(point(drive, words), drive.finger); }},
+    {"slide", [](Drive& drive, Words& words) { drive.player.slide(point(drive, words), drive.finger); }},
+    {"up", [](Drive& drive, Words&) { drive.player.up(drive.finger); }},
+    {"finger", [](Drive& drive, Words& words) { drive.finger = words.number<int>(); }},
     {"wheel", wheel},
     {"back", [](Drive& drive, Words&) { drive.player.back(); }},
     {"monkey", runMonkey},

@@ -8,6 +8,8 @@ struct Drive {
     Player& player;
     Carryover& carryover;
     unsigned seed;
+    /// The one that `down`, `move`, `slide` and `up` stand for.
+    int finger = 0;
 };
 
 /// Runs one line of a script; docs/scripts.md lists the commands. Throws when the line does not hold.

@@ -1,5 +1,6 @@
 #include "tests/drive/MonkeyRun.h"
 
+#include "Classes/home/CMainScene.h"
 #include "tests/drive/Referee.h"
 #include "tests/support/Monkey.h"
 
@@ -28,6 +29,13 @@ std::string lookOut(const std::vector<std::string>& sights, MonkeyProgress& prog
     return unseen;
 }
 
+/// What is still unseen is most likely where the script began.
+void leadBack(Drive& drive) {
+    const std::string_view screen = drive.carryover.lastOpenedScreen.get();
+    if (!screen.empty() && drive.player.scene<CMainScene>())
+        drive.player.open(screen);
+}
+
 } // namespace
 
 void runMonkey(Drive& drive, Words& words) {
@@ -54,6 +62,8 @@ void runMonkey(Drive& drive, Words& words) {
             progress = {};
             return;
         }
+        if (progress.frames >= frames && referee.sawSceneChange())
+            leadBack(drive);
         if (progress.frames >= frames + kOvertimeFrames && !unseen.empty())
             throw std::runtime_error("the monkey never saw" + unseen);
     }

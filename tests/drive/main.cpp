@@ -49,7 +49,7 @@ void live(const Options& options, const std::vector<Line>& script, Carryover& ca
     const unsigned seed = options.seed + carryover.restarts * 1000003U;
     Player player(options.dataDirectory, seed);
     player.setScreenSize(carryover.screenSize);
-    player.scriptedHost().setLocale(carryover.language.data());
+    player.scriptedHost().setLocale(carryover.language.get());
     player.scriptedHost().setVideoOutcome(carryover.videoOutcome);
     if (carryover.restarts > 0) {
         engine::fixClock(carryover.clock);
@@ -92,7 +92,7 @@ bool run(Options options) {
 
     Carryover& carryover = shareWithChildren();
     carryover.screenSize = options.size;
-    carryover.setLanguage(options.language);
+    carryover.language.set(options.language);
     while (liveInChild(options, script, carryover)) {
         if (!std::exchange(carryover.restartWanted, false)) {
             if (carryover.assetMissing)

@@ -117,6 +117,11 @@ void startOn(Player& player, const StoredValues& values) {
     player.waitFor("CMainScene");
 }
 
+/// A stored piece of clothing that the game does not know stays on, for a later version may know it.
+void expectNoAssetMissing() {
+    EXPECT_THAT(engine::files().missing(), testing::Each(testing::StartsWith("hz/yf_")));
+}
+
 using OneBadKey = testing::TestWithParam<std::string>;
 
 TEST_P(OneBadKey, EveryModeOpensAndTheOtherKeysAreUnharmed) {
@@ -136,7 +141,7 @@ TEST_P(OneBadKey, EveryModeOpensAndTheOtherKeysAreUnharmed) {
             player.wait(0.5f);
         }
 
-        EXPECT_THAT(engine::files().missing(), testing::IsEmpty());
+        expectNoAssetMissing();
         for (const auto& [key, value] : kSoundStore) {
             const auto followers = kFollowers.find(badKey);
             if (key != badKey && (followers == kFollowers.end() || std::ranges::count(followers->second, key) == 0)) {
@@ -175,7 +180,7 @@ TEST_P(ManyBadKeys, TheGameCanStillBePlayed) {
             player.relaunch();
         player.open(mode.first);
         monkey.play(kSecondsInEachMode);
-        EXPECT_THAT(engine::files().missing(), testing::IsEmpty());
+        expectNoAssetMissing();
     }
 }
 

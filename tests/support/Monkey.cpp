@@ -15,8 +15,8 @@ constexpr int kLongestStaySeconds = 60;
 
 /// The buttons that lead out of a scene: home, and a mini game's cross.
 constexpr std::array kWaysOut{"huishouye_anniu_1.png", "x_bt_4.png"};
-/// The buttons that lead deeper into the game: next page, finish, buy, and bottle the mix.
-constexpr std::array kWaysOn{"m_rightBtn", "m_finishBtn", "unlockBtn", "wangcheng"};
+/// The buttons that lead deeper into the game: next page, finish, buy, next customer, and bottle the mix.
+constexpr std::array kWaysOn{"m_rightBtn", "m_finishBtn", "unlockBtn", "wc_t_19.png", "wangcheng"};
 /// Round the customer's head, as fractions of the window: foam, shower and dryer all do their work along it.
 constexpr std::array<Vec2, 6> kRoundTheHead{
     {{0.93f, 0.47f}, {0.92f, 0.66f}, {0.75f, 0.76f}, {0.5f, 0.76f}, {0.29f, 0.66f}, {0.29f, 0.47f}}};
