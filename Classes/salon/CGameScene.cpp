@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kRoomPicture = "gamescene/mf_bg_1.jpg";
 constexpr const char* kFoamPicture = "hair1/Ab_1.png";
+constexpr int kFoamOverlayTag = 1;
 constexpr int kNaturalColorCount = 8;
 
 /// On the level before the first dye, no customer has that colour already.
@@ -41,8 +42,8 @@ CGameScene::CGameScene() {
     progress.m_gameScene = this;
     setTouchEnabled(true);
     setTopTouchEnabled(true);
-    observe("resumeClip", [this] { endHeldTouch(); });
-    timers().after("upshengyin", 1.2f, [] { vkt_PlayEffect("music/sound_gird1.wav"); });
+    observe("resumeClip", [this] { onClickTest(); });
+    timers().after("upshengyin", 1.2f, [] { upshengyin(); });
 
     addRoom();
     addCustomer();
@@ -53,6 +54,7 @@ CGameScene::CGameScene() {
 
     if (progress.m_isFxMode) {
         fxMode(false);
+        m_updoStyle = m_savedUpdoStyle = m_role->getzaoXing();
         if (m_updoStyle != 0)
             m_updoColor = m_role->getZaoXing1()->getHairColor();
     } else if (!inTutorial()) {
@@ -65,7 +67,7 @@ CGameScene::CGameScene() {
 
     const bool chestOnTheLeft = progress.m_isFreeMode && !progress.m_isFxMode;
     add(make<RewardChest>(*m_goldExpNode, perVec2(chestOnTheLeft ? 0.25f : 0.73f, 0.5f) + Vec2(0, 400)));
-    watchBanner();
+    m_goldExpNode->watchBanner(m_targetFrame);
     addEyeFollow();
 }
 
@@ -117,10 +119,12 @@ void CGameScene::addWashOverlays() {
     m_foamOverlay = addSprite(m_renderNode, kFoamPicture, Vec2(windowCenter().x, 0) + uiOffset(11, 935));
     m_foamOverlay->setAnchor({0.5f, 1});
     m_foamOverlay->setOpacity(0);
+    m_foamOverlay->setTag(kFoamOverlayTag);
 
     m_wetOverlay = m_renderNode->add(CHair::createZx(format("hair1/Ac_%d.png", m_userHairLen), true));
     m_wetOverlay->setPosition(windowCenter().x, 605 * uiScaleY() + m_role->position().y);
     m_wetOverlay->setOpacity(0);
+    m_wetOverlay->setTag(m_userHairLen);
     m_wetOverlay->recolor(m_naturalColor);
 }
 
@@ -146,19 +150,8 @@ void CGameScene::addEyeFollow() {
                           .swallows = false});
 }
 
-/// The target's frame makes room for a banner together with the top bar.
-void CGameScene::watchBanner() {
-    m_goldExpNode->watchBanner();
-    if (m_targetFrame)
-        m_targetFrame->setY(m_targetFrame->position().y - m_goldExpNode->bannerOffset());
-    CPlatformDelegate::getInstance().setBannerShowCall(guarded(this, [this] { onBannerShowNew(); }));
-}
-
-void CGameScene::onBannerShowNew() {
-    const float before = m_goldExpNode->bannerOffset();
-    m_goldExpNode->onBannerShowNew();
-    if (m_targetFrame)
-        m_targetFrame->run(act::moveBy(0.3f, {0, before - m_goldExpNode->bannerOffset()}));
+void CGameScene::upshengyin() {
+    vkt_PlayEffect("music/sound_gird1.wav");
 }
 
 void CGameScene::onReset() {
@@ -166,7 +159,7 @@ void CGameScene::onReset() {
         restoreFinishedLook();
     else
         restoreNaturalHair();
-    m_updoStyle = m_role->getzaoXing();
+    m_updoStyle = m_savedUpdoStyle;
     updateShowPanZiPos();
 }
 

@@ -7,17 +7,22 @@
 #include "Classes/salon/TubeLedger.h"
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CCompareDlg;
+class CPhotoView;
+class CUnlockTools;
 class PickerList;
 class RequestPanel;
 class TopBar;
 class vktUISpriteEx;
 enum class Request;
+enum class UnlockType;
 
 /// The salon: one customer, from the first foam to the finished look. Each group below is a file of its own.
 ///
@@ -38,7 +43,18 @@ public:
     /// Her look as a hairstyle record (baocun jilu: "save the record").
     std::string baocunJl();
 
+    /// Shows a picture file, or an image, in a flat colour. A second colour makes a gradient from left to right.
+    static void setImageColor(Rgb color, Sprite* sprite, const std::string& file, Rgb secondColor);
+    static void setCarColor(Image* image, Rgb color, Sprite* sprite, Rgb secondColor);
+    /// Lightens or darkens the brush's colour by `shift` percent, and answers it as 0xBBGGRR.
+    int setCarColorScence(int shift);
+
     // No control of the game leads to any of the following.
+
+    void TouchCancel(const Touch& touch) { TouchEnded(touch); }
+    void onAddZs() { onAddDiamond(); } ///< Zs: diamonds
+    /// Frees the colour whose entry has the sender's tag, for this play.
+    void onUnlockedColol(const Node& sender);
 
     // A wash tool that is held does its whole step by itself (CGameSceneAutoWash.cpp).
     void doRunPaoMo();
@@ -65,6 +81,7 @@ private:
     static constexpr int kLastPage = kPanelCount - 1;
     static constexpr int kGradientCount = 5;
     static constexpr int kNoticeZ = 1100;
+    static constexpr int kTutorialAccessory = 1;
     static constexpr const char* kSkipButtonName = "m_tiaoguo";
     static constexpr const char* kBottleName = "bottleSp";
     static constexpr const char* kGradientBottleName = "bottleSpGradient";
@@ -82,8 +99,7 @@ private:
     void addWashOverlays();
     void addSkipButton();
     void addEyeFollow();
-    void watchBanner();
-    void onBannerShowNew();
+    static void upshengyin(); ///< her greeting (shengyin: "voice")
     void onReset();
     void restoreFinishedLook();
     void restoreNaturalHair();
@@ -100,6 +116,7 @@ private:
     void furnishTool(CTool& tool);
     void addFinishButton();
     void addShowGoldexp();
+    float belowTopStrip(float share) const;
     CTool& tool(ToolKind kind) const;
     Vec2 panelPosition(int index) const;
     void updateShowPanZiPos();
@@ -126,6 +143,7 @@ private:
     void TouchEnded(const Touch& touch) override;
     bool top_touchBegin(const Touch& touch) override;
     void endHeldTouch();
+    void onClickTest() { endHeldTouch(); } ///< observes "resumeClip"
     CTool* toolAt(Vec2 location) const;
     bool pickUp(CTool& picked);
     bool openPickerOf(const CTool& picked);
@@ -135,6 +153,7 @@ private:
     void applyTool(CHair& piece);
 
     // The wash (CGameSceneWash.cpp): paoMo is foam, penShui the shower, chuiFengJi the dryer.
+    static std::vector<Vec2> makeWashRing();
     bool pickUpWashTool(CTool& picked);
     void moveWashTool();
     void dropWashTool();
@@ -147,10 +166,11 @@ private:
     void finshProcessTool(WashStep step);
     void setUnwashedOpacity(int opacity);
     void startStyling();
+    void endWash();
     void finishWash();
     void fxMode(bool animate); ///< skips what is left of the wash
     void removeXiJianChuiTexture();
-    void runAutoWash(const Action& scrub, const Action& path, const Callback& atHome);
+    void runAutoWash(const Action& scrub, const Action& path, const Action& atHome);
 
     // The hair tools' strokes (CGameSceneStrokes.cpp). Each ...Ac is what the stroke before it does to the hair.
     using StrokeEnd = void (CGameScene::*)(CHair&);
@@ -176,7 +196,9 @@ private:
     void openPicker(PickerList* list);
     void closePicker();
     void removeLayer(std::string_view name, bool hidePicker);
-    bool offerIfLevelLocked(Node& entry, NeedLevelIconType kind);
+    static void unlockEntryOf(const PickerList* list, int tag);
+    static void setUnLockBuffer(const std::string& key, std::span<const int> flags);
+    bool offerIfLevelLocked(Node& entry, NeedLevelIconType kind, const std::function<void(Node& cover)>& unlock);
     void offerForSale(Node& entry, Node* preview, Vec2 previewOffset = {0, 0});
     void onUnlockBtn(Node& entry);    ///< a buy popup's buy button
     void vedio_callBack(Node& entry); ///< its video (Sp) button
@@ -189,11 +211,15 @@ private:
     // Colours and gradients (CGameSceneDyes.cpp).
     void addColorView();
     PickerList* createViewColor();
+    void menu_callBackColor(Node* sender) { onBuyColol(*sender); }
     void onBuyColol(Node& entry);
+    static void onUnlockedCololForSp(Node& cover) { cover.remove(); }
     void onHairColorSelEnd(const Node& entry);
     void addGradientView();
     PickerList* createGradientView();
+    void menu_callBackGradient(Node* sender) { onBuyGradient(*sender); }
     void onBuyGradient(Node& entry);
+    static void onUnlockedGradientForSp(Node& cover) { cover.remove(); }
     void onHairGradientSelEnd(const Node& entry);
 
     // Colour tubes, Sg (CGameSceneTubes.cpp).
@@ -207,18 +233,26 @@ private:
     bool refuseEmptyBrush();
 
     // Updos (Zaoxing), accessories (Shipin) and hair clips, which sit on braids (Bianzi) (CGameSceneDecor.cpp).
+    using UnlockHandler = void (CGameScene::*)(const CUnlockTools&);
+    void openUnlockDialog(UnlockType type, int item, UnlockHandler onUnlocked);
     void addZaoxing();
     PickerList* createView(); ///< the updos
+    void menu_callBack(Node* sender) { onBuy(*sender); }
     void onBuy(Node& entry);
     void showZaoxing(int style);
     void zxTihuan(int style); ///< takes the updo off to make way for `style`
     void addShipinView();
     PickerList* createViewShipin();
+    void menu_callBackShipin(Node* sender) { onBuyShipin(*sender); }
     void onBuyShipin(Node& entry);
+    void onUnlockedTool(const CUnlockTools& dialog);
+    void onUnlockedToolYd(const CUnlockTools& dialog);
     void onHairShiPinSelEnd(int listIndex);
     void addBianziView(bool show); ///< false says instead that a clip needs a braid
     PickerList* createViewBianzi();
+    void menu_callBackBianzi(Node* sender) { onBuyBianzi(*sender); }
     void onBuyBianzi(Node& entry);
+    void onUnlockedBianzi(const CUnlockTools& dialog);
 
     // The tutorial (CGameSceneTutorial.cpp).
     void addYindao(WashStep next);
@@ -264,13 +298,18 @@ private:
     std::array<Sprite*, kPanelCount> m_panels{};
     std::vector<CTool*> m_tools;
     std::vector<Sprite*> m_washToolIcons;
+    std::vector<Node*> m_washToolNodes; ///< the wash tools and their icons
+    CHair* m_brushTip = nullptr;
+    CHair* m_combTip = nullptr;
     vktUISpriteEx* m_leftBtn = nullptr;
     vktUISpriteEx* m_rightBtn = nullptr;
     vktUISpriteEx* m_finishBtn = nullptr;
     vktUISpriteEx* m_replayBtn = nullptr;
     Sprite* m_replayIcon = nullptr;
     vktUISpriteEx* m_photoBtn = nullptr;
+    Weak<CPhotoView> m_photoView;
     int m_curPage = 0;
+    bool m_replayLocked = true;
 
     // The hand. The tool outlasts the touch for the length of its stroke, and no other is picked up meanwhile.
     std::optional<Touch> m_heldTouch;
@@ -280,6 +319,7 @@ private:
     WashStep m_washStep = WashStep::Foam;
     int m_lastWashStep = 0;
     bool m_washHintDue = false;
+    std::vector<Vec2> m_washRing = makeWashRing(); ///< where foam can lie, from the middle of her head
     std::vector<Ref<Particles>> m_foam;
     float m_wetness = kOpaqueHair;
     std::optional<EffectId> m_washSound;
@@ -301,6 +341,7 @@ private:
     int m_selTube = TubeLedger::kNoTube;
     TubeLedger m_tubes;
     int m_updoStyle = 0;
+    int m_savedUpdoStyle = 0; ///< the one that she came in with
     Rgb m_updoColor;
     ClipSlots m_clipNumbers{};
     ClipSlots m_clipLevels{};

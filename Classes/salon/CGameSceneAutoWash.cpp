@@ -26,16 +26,26 @@ Action showFoam(Sprite* overlay, int amount) {
     });
 }
 
+Action switchOff() {
+    return act::call([](Node* node) {
+        auto& tool = dynamic_cast<CTool&>(*node);
+        tool.stopAction(kScrubTag);
+        showSpray(tool, false);
+        tool.setFrame(vkt_GetSpriteFrame(restingPicture(kindOf(tool))));
+    });
+}
+
 } // namespace
 
 void CGameScene::doRunPaoMo() {
     if (!m_dragTool)
         return;
     m_foamOverlay->run(act::fadeIn(4.5f));
-    runAutoWash(lathering(),
-                act::sequence({goTo(500, 0.5f, 0.55f), act::wait(1), goTo(270, 0.5f, 0.55f), showFoam(m_foamOverlay, 2),
-                               act::wait(1), goTo(360, 0.7f, 0.55f), showFoam(m_foamOverlay, 3), act::wait(1)}),
-                {});
+    runAutoWash(
+        lathering(),
+        act::sequence({goTo(500, 0.5f, 0.55f), act::wait(1), goTo(270, 0.5f, 0.55f), showFoam(m_foamOverlay, 2),
+                       act::wait(1), goTo(360, 0.7f, 0.55f), showFoam(m_foamOverlay, 3), act::wait(1), switchOff()}),
+        {});
 }
 
 void CGameScene::doRunPenShui() {
@@ -49,7 +59,8 @@ void CGameScene::doRunPenShui() {
     runAutoWash(
         lathering(),
         act::sequence({goTo(520, 0.5f, 0.15f), act::wait(1.3f), goTo(270, 0.5f, 0.15f), showFoam(m_foamOverlay, 2),
-                       act::wait(1.3f), goTo(480, 0.7f, 0.15f), showFoam(m_foamOverlay, 1), act::wait(1.3f)}),
+                       act::wait(1.3f), goTo(480, 0.7f, 0.15f), showFoam(m_foamOverlay, 1), act::wait(1.3f),
+                       switchOff(), act::call([this] { vkt_RemoveTexture(m_foamOverlay->picture()); })}),
         {});
 }
 
@@ -64,22 +75,17 @@ void CGameScene::doRunChuiFengJi() {
     runAutoWash(act::loop({act::moveBy(0.5f, uiOffset(70, 50)), act::moveBy(0.5f, uiOffset(70, -50))}),
                 act::sequence({goTo(600, 0.5f, 0.15f), act::wait(1), goTo(400, 0.5f, 0.15f), act::wait(1),
                                goTo(500, 0.6f, 0.15f), act::wait(0.7f)}),
-                [this] { startStyling(); });
+                act::sequence({switchOff(), act::call([this] { startStyling(); })}));
 }
 
-void CGameScene::runAutoWash(const Action& scrub, const Action& path, const Callback& atHome) {
+void CGameScene::runAutoWash(const Action& scrub, const Action& path, const Action& atHome) {
     // The tool works on its own from here: the finger neither moves it nor ends its run.
     m_heldTouch.reset();
     stopWashing();
 
     CTool* washing = m_dragTool;
-    const auto switchOff = [washing] {
-        washing->stopAction(kScrubTag);
-        showSpray(*washing, false);
-        washing->setFrame(vkt_GetSpriteFrame(restingPicture(kindOf(*washing))));
-    };
+    washing->setFrame(vkt_GetSpriteFrame(workingPicture(kindOf(*washing))));
     showSpray(*washing, true);
     washing->run(scrub, kScrubTag);
-    washing->run(act::sequence({path, act::call(switchOff), flyHome(*washing),
-                                act::call([this] { m_dragTool = nullptr; }), act::call(atHome)}));
+    washing->run(act::sequence({path, flyHome(*washing), act::call([this] { m_dragTool = nullptr; }), atHome}));
 }

@@ -82,9 +82,12 @@ void CGameScene::furnishTool(CTool& tool) {
     if (isWashTool(kind)) {
         tool.setOpacity(0);
         m_washToolIcons.push_back(addSprite(panel, restingPicture(kind), tool.position()));
+        m_washToolNodes.insert(m_washToolNodes.end(), {&tool, m_washToolIcons.back()});
     } else if (kind == ToolKind::ColorBrush) {
+        m_brushTip = tool.childWithTag<CHair>(kBrushTipTag);
         addSprite(panel, "icon/mf_pic_10.png", tool.position() - tool.size().at(0.3f, 0.11f))->setName(kBottleName);
     } else if (kind == ToolKind::GradientComb) {
+        m_combTip = tool.childWithTag<CHair>(kCombTipTag);
         Sprite* bottle = addSprite(panel, "icon/gradient_kicon.png", tool.position() - tool.size().at(0.05f, 0.05f));
         bottle->setName(kGradientBottleName);
         bottle->setScale(0.95f);
@@ -121,6 +124,12 @@ void CGameScene::addShowGoldexp() {
     m_photoBtn->setEnabled(false);
 
     m_goldExpNode->addCounters([this] { onAddGold(); }, [this] { onAddDiamond(); });
+}
+
+/// The height from which things hang under the top bar: the larger `share`, the lower.
+float CGameScene::belowTopStrip(float share) const {
+    constexpr float kPaintedShare = 8.0f / 11;
+    return m_topBg->position().y + 100 - share * kPaintedShare * m_topBg->height();
 }
 
 CTool& CGameScene::tool(ToolKind kind) const {
@@ -163,13 +172,14 @@ void CGameScene::onRightBtn() {
 
 void CGameScene::armReplay(bool armed) {
     const int opacity = armed ? kOpaqueHair : kIdleReplayOpacity;
+    m_replayLocked = !armed;
     m_replayBtn->setEnabled(armed);
     m_replayBtn->setOpacity(opacity);
     m_replayIcon->setOpacity(opacity);
 }
 
 void CGameScene::onReplay() {
-    if (inTutorial())
+    if (inTutorial() || m_replayLocked)
         return;
     // A stroke that is under way must not reach the hair that starts over.
     if (m_dragTool)
@@ -198,8 +208,14 @@ void CGameScene::onSaveBtn() {
 }
 
 void CGameScene::onImgSaveEnd() {
-    auto* photo = make<CPhotoView>();
-    photo->setTargetRole(m_role, &m_clipNumbers, &m_clipLevels);
-    photo->setLeaveCallback([this] { m_photoBtn->setEnabled(true); });
-    photo->show(this);
+    // The side panel's photo button stays enabled, and may have been held while the frame opened.
+    if (m_photoView)
+        return;
+    m_photoView = make<CPhotoView>();
+    m_photoView->setTargetRole(m_role, &m_clipNumbers, &m_clipLevels);
+    m_photoView->setLeaveCallback([this] {
+        m_photoBtn->setEnabled(true);
+        m_photoView = nullptr;
+    });
+    m_photoView->show(this);
 }

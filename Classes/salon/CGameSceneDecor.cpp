@@ -17,20 +17,10 @@
 namespace {
 
 constexpr int kNoClip = 0;
+constexpr const char* kUnlockDialogName = "unlockDialog";
 
 Sprite* createUpdoPicture(int style) {
     return vkt_CreateSprite(format("zaoxing/zx_%d.png", style));
-}
-
-/// Unlocking only lifts the cover: the player puts the item on with another tap.
-void openUnlockDialog(UnlockType type, Node& entry, Callback then = {}) {
-    auto* dialog = make<CUnlockTools>(type, entry.tag());
-    dialog->setShiPinTag(entry.tag());
-    dialog->setUnlockedCall(guarded(&entry, [&entry, then = std::move(then)] {
-        removeLockCover(entry);
-        then();
-    }));
-    dialog->show();
 }
 
 void showBraidNotice(Node& scene, int z) {
@@ -44,6 +34,19 @@ void showBraidNotice(Node& scene, int z) {
 
 } // namespace
 
+/// Unlocking only lifts the cover: the player puts the item on with another tap.
+void CGameScene::openUnlockDialog(UnlockType type, int item, UnlockHandler onUnlocked) {
+    // Two fingers on one entry must not sell it twice.
+    if (child(kUnlockDialogName))
+        return;
+    auto* dialog = make<CUnlockTools>(type, item);
+    dialog->setShiPinTag(item);
+    dialog->setCleanupOnRemove(type == UnlockType::HairClip);
+    dialog->setUnlockedCall([this, dialog, onUnlocked] { (this->*onUnlocked)(*dialog); });
+    dialog->show(this);
+    dialog->setName(kUnlockDialogName);
+}
+
 void CGameScene::addZaoxing() {
     if (!m_updoView)
         m_updoView = createView();
@@ -55,7 +58,7 @@ PickerList* CGameScene::createView() {
     auto* list = make<PickerList>(kUpdoCount);
     list->setName("m_updoView");
     for (int row = 0; row < kUpdoCount; ++row) {
-        Button* entry = list->addEntry(row, row + 1, [this](Node* tapped) { onBuy(*tapped); });
+        Button* entry = list->addEntry(row, row + 1, [this](Node* sender) { menu_callBack(sender); });
         entry->setName(kUpdoKey);
         entry->add(createUpdoPicture(entry->tag()), 1)->setPosition(perVec2Center(entry) + Vec2(0, 2));
         if (CGlobalData::getInstance().getLevel() < kUpdoLevel)
@@ -68,9 +71,10 @@ PickerList* CGameScene::createView() {
 
 void CGameScene::onBuy(Node& entry) {
     vkt_PlayEffect(kButtonSound);
+    const auto unlock = [this](Node& cover) { onUnlockBtnForSp(*cover.parent()); };
     if (priceOn(entry)) {
         offerForSale(entry, createUpdoPicture(entry.tag()), {-2, 5});
-    } else if (!offerIfLevelLocked(entry, NeedLevelIconType::Updo)) {
+    } else if (!offerIfLevelLocked(entry, NeedLevelIconType::Updo, unlock)) {
         vkt_PlayEffect(kRewardSound);
         showZaoxing(entry.tag());
     }
@@ -114,7 +118,7 @@ PickerList* CGameScene::createViewShipin() {
     list->setName("v_sp");
     int row = 0;
     for (const int index : accessories) {
-        Button* entry = list->addEntry(row++, index, [this](Node* tapped) { onBuyShipin(*tapped); });
+        Button* entry = list->addEntry(row++, index, [this](Node* sender) { menu_callBackShipin(sender); });
         addCentered(entry, vkt_CreateSprite(format("icon/ps_%d.png", progress.getShiPinNumByToolIndex(index))));
         const bool forSale = index <= progress.getNormalShiPinNum();
         if (forSale && !progress.isShiPinUnlocked(index) && !progress.getShipinCanUseOnce(index))
@@ -129,11 +133,20 @@ void CGameScene::onBuyShipin(Node& entry) {
     if (!lockCoverOf(entry)) {
         onHairShiPinSelEnd(entry.tag());
     } else if (!inTutorial()) {
-        openUnlockDialog(UnlockType::Accessory, entry);
-    } else if (entry.tag() == 1) {
+        openUnlockDialog(UnlockType::Accessory, entry.tag(), &CGameScene::onUnlockedTool);
+    } else if (entry.tag() == kTutorialAccessory) {
         removeChild(kFingerName);
-        openUnlockDialog(UnlockType::Accessory, entry, [this] { pointAtFirstAccessory(); });
+        openUnlockDialog(UnlockType::Accessory, entry.tag(), &CGameScene::onUnlockedToolYd);
     }
+}
+
+void CGameScene::onUnlockedTool(const CUnlockTools& dialog) {
+    unlockEntryOf(m_shipinView, dialog.getShiPinTag());
+}
+
+void CGameScene::onUnlockedToolYd(const CUnlockTools& dialog) {
+    pointAtFirstAccessory();
+    onUnlockedTool(dialog);
 }
 
 /// Outside the tutorial, choosing the accessory that she wears takes it off.
@@ -160,11 +173,12 @@ PickerList* CGameScene::createViewBianzi() {
     auto* list = make<PickerList>(kClipKindCount + 1);
     list->setName("v_bz");
     for (int clip = kNoClip; clip <= kClipKindCount; ++clip) {
-        Button* entry = list->addEntry(clip, clip, [this](Node* tapped) { onBuyBianzi(*tapped); });
+        Button* entry = list->addEntry(clip, clip, [this](Node* sender) { menu_callBackBianzi(sender); });
         addCentered(entry, vkt_CreateSprite(format("faqia/faqia%d.png", clip)));
         if (clip != kNoClip && !CGlobalData::getInstance().isBianziUnlocked(clip))
             addPriceLock(*entry, priceOf(CGlobalData::getToolUnlockNeedGoldForBianzi(clip),
-                                         CGlobalData::getToolUnlockNeedGoldForBianziZs(clip)));
+                                         CGlobalData::getToolUnlockNeedGoldForBianziZs(clip)))
+                ->setTag(clip);
     }
     return list;
 }
@@ -182,7 +196,7 @@ void CGameScene::onBuyBianzi(Node& entry) {
     if (braids.empty())
         return addBianziView(false);
     if (lockCoverOf(entry))
-        return openUnlockDialog(UnlockType::HairClip, entry);
+        return openUnlockDialog(UnlockType::HairClip, clip, &CGameScene::onUnlockedBianzi);
 
     // All her clips match, also those under an updo.
     std::ranges::replace_if(
@@ -192,4 +206,8 @@ void CGameScene::onBuyBianzi(Node& entry) {
         m_clipLevels.at(braid->clipSlot()) = braid->getBzLength();
     }
     m_role->setFaQia(&m_clipNumbers, &m_clipLevels, 1);
+}
+
+void CGameScene::onUnlockedBianzi(const CUnlockTools& dialog) {
+    unlockEntryOf(m_clipView, dialog.getShiPinTag());
 }

@@ -15,6 +15,8 @@ namespace {
 // The dye in each bottle on the panel.
 constexpr int kColorInBottleTag = 1;
 constexpr int kGradientInBottleTag = 10001;
+/// A tube's number in the list has this tag plus its row.
+constexpr int kUnitsTagBase = 200;
 
 std::array<Rgb, 2> gradientPair(int index) {
     std::vector<Rgb> colors;
@@ -22,19 +24,21 @@ std::array<Rgb, 2> gradientPair(int index) {
     return {colors.at(0), colors.at(1)};
 }
 
-Sprite* createSwatch(const char* picture, const char* gloss, const dye::Tint& tint) {
-    Sprite* swatch = dye::createTintedSprite(picture, tint);
+Sprite* createSwatch(const char* picture, const char* gloss, Rgb color, Rgb secondColor) {
+    Sprite* swatch = vkt_CreateSprite(picture);
+    CGameScene::setImageColor(color, swatch, picture, secondColor);
     addCentered(swatch, vkt_CreateSprite(gloss));
     return swatch;
 }
 
 Sprite* createGradientSwatch(int index) {
     const auto colors = gradientPair(index);
-    return createSwatch("icon/gradient_ys.png", "icon/gradient_ksg.png", dye::flatTint(colors[0], colors[1]));
+    return createSwatch("icon/gradient_ys.png", "icon/gradient_ksg.png", colors[0], colors[1]);
 }
 
-void addUnitsLabel(Node& entry, int tube) {
+void addUnitsLabel(Node& entry, int tube, int row) {
     GlyphLabel* units = entry.add(createDigitLabel("number/renwujiemian_1_5_3.png", readTube(tube).usableUnits), 10);
+    units->setTag(kUnitsTagBase + row);
     units->setAnchor({1, 0.5f});
     units->setPosition(perVec2(0.8f, 0.25f, &entry));
 }
@@ -52,15 +56,28 @@ CHair* dyeIn(const Node& bottle, const char* picture, int tag) {
 }
 
 /// Dyes the tool's tip and what is in its bottle. The tool hops for joy.
-void load(CTool& tool, int tipTag, CHair* liquid, Rgb color, Rgb gradient) {
-    auto* tip = tool.childWithTag<CHair>(tipTag);
+void load(CHair* tip, CHair* liquid, Rgb color, Rgb gradient) {
     tip->setOpacity(kOpaqueHair);
     for (CHair* part : {tip, liquid})
         part->setHairColor(color, true, nullptr, gradient, false);
-    tool.run(act::sequence({act::moveBy(0.1f, {0, 25}), act::moveBy(0.1f, {0, -25})}));
+    tip->parent()->run(act::sequence({act::moveBy(0.1f, {0, 25}), act::moveBy(0.1f, {0, -25})}));
 }
 
 } // namespace
+
+void CGameScene::setImageColor(Rgb color, Sprite* sprite, const std::string& file, Rgb secondColor) {
+    if (std::optional<Image> image = Image::load(file))
+        setCarColor(&*image, color, sprite, secondColor);
+}
+
+void CGameScene::setCarColor(Image* image, Rgb color, Sprite* sprite, Rgb secondColor) {
+    dye::showTinted(image, sprite, dye::flatTint(color, secondColor));
+}
+
+int CGameScene::setCarColorScence(int shift) {
+    m_curColor = dye::setColorNewDlg(m_curColor, shift);
+    return m_curColor.r | m_curColor.g << 8 | m_curColor.b << 16;
+}
 
 void CGameScene::addColorView() {
     if (!m_colorView)
@@ -76,11 +93,11 @@ PickerList* CGameScene::createViewColor() {
     list->setName("m_colorView");
     for (int row = 0; row < rows; ++row) {
         const int index = row < tubes ? rows - 1 - row : row - tubes;
-        Button* entry = list->addEntry(row, index + 1, [this](Node* tapped) { onBuyColol(*tapped); });
+        Button* entry = list->addEntry(row, index + 1, [this](Node* sender) { menu_callBackColor(sender); });
         addCentered(entry, createSwatch("icon/goumai_rsj_1.png", "icon/goumai_rsj_2.png",
-                                        dye::flatTint(dye::setCarColorScence(index, 0))));
+                                        dye::setCarColorScence(index, 0), kWhite));
         if (row < tubes)
-            addUnitsLabel(*entry, tubes - row);
+            addUnitsLabel(*entry, tubes - row, row);
         else if (CGlobalData::getInstance().getLevel() < kFirstDyeLevel + index)
             addLevelLock(*entry, CGlobalData::getColorUnlockNeedLevel(index + 1));
     }
@@ -89,18 +106,23 @@ PickerList* CGameScene::createViewColor() {
 
 void CGameScene::onBuyColol(Node& entry) {
     vkt_PlayEffect(kButtonSound);
-    if (!offerIfLevelLocked(entry, NeedLevelIconType::Color))
+    if (!offerIfLevelLocked(entry, NeedLevelIconType::Color, onUnlockedCololForSp))
         onHairColorSelEnd(entry);
+}
+
+void CGameScene::onUnlockedColol(const Node& sender) {
+    unlockEntryOf(m_colorView, sender.tag());
 }
 
 void CGameScene::onHairColorSelEnd(const Node& entry) {
     m_selTube = std::max(entry.tag() - dye::kBuiltInColorCount, TubeLedger::kNoTube);
-    m_curColor = dye::setCarColorScence(entry.tag() - 1, 0);
+    const Tube chosen = m_selTube == TubeLedger::kNoTube ? Tube{.colorIndex = entry.tag()} : readTube(m_selTube);
+    m_curColor = CGlobalData::getInstance().getAllHairColors().at(chosen.colorIndex);
+    setCarColorScence(chosen.shade);
 
-    CTool& brush = tool(ToolKind::ColorBrush);
-    auto* bottle = brush.parent()->child<Sprite>(kBottleName);
+    auto* bottle = tool(ToolKind::ColorBrush).parent()->child<Sprite>(kBottleName);
     bottle->setFrame(vkt_GetSpriteFrame("icon/mf_pic_11.png"));
-    load(brush, kBrushTipTag, dyeIn(*bottle, "gamescene/mf_pic_12.png", kColorInBottleTag), m_curColor, kWhite);
+    load(m_brushTip, dyeIn(*bottle, "gamescene/mf_pic_12.png", kColorInBottleTag), m_curColor, kWhite);
     showTubeUnits();
 }
 
@@ -115,13 +137,14 @@ PickerList* CGameScene::createGradientView() {
     auto* list = make<PickerList>(kGradientCount);
     list->setName("m_gradientView");
     for (int index = 0; index < kGradientCount; ++index) {
-        Button* entry = list->addEntry(index, index, [this](Node* tapped) { onBuyGradient(*tapped); });
+        Button* entry = list->addEntry(index, index, [this](Node* sender) { menu_callBackGradient(sender); });
         entry->setName(kGradientKey);
         addCentered(entry, createGradientSwatch(index));
         if (CGlobalData::getInstance().getLevel() < kGradientLevel)
             addLevelLock(*entry, kGradientLevel);
         else if (m_gradientUnlocks[index] == 0)
-            addPriceLock(*entry, priceOf(CGlobalData::getGradientJb(index), CGlobalData::getGradientZs(index)));
+            addPriceLock(*entry, priceOf(CGlobalData::getGradientJb(index), CGlobalData::getGradientZs(index)))
+                ->setTag(index);
     }
     return list;
 }
@@ -130,15 +153,14 @@ void CGameScene::onBuyGradient(Node& entry) {
     vkt_PlayEffect(kButtonSound);
     if (priceOn(entry))
         offerForSale(entry, createGradientSwatch(entry.tag()));
-    else if (!offerIfLevelLocked(entry, NeedLevelIconType::Gradient))
+    else if (!offerIfLevelLocked(entry, NeedLevelIconType::Gradient, onUnlockedGradientForSp))
         onHairGradientSelEnd(entry);
 }
 
 void CGameScene::onHairGradientSelEnd(const Node& entry) {
     m_gradientColors = gradientPair(entry.tag());
-    CTool& comb = tool(ToolKind::GradientComb);
-    Node* bottle = comb.parent()->child(kGradientBottleName);
+    Node* bottle = tool(ToolKind::GradientComb).parent()->child(kGradientBottleName);
     bottle->removeChild(kEmptyGradientName);
-    load(comb, kCombTipTag, dyeIn(*bottle, "icon/gradient_kyanse.png", kGradientInBottleTag), m_gradientColors[0],
+    load(m_combTip, dyeIn(*bottle, "icon/gradient_kyanse.png", kGradientInBottleTag), m_gradientColors[0],
          m_gradientColors[1]);
 }

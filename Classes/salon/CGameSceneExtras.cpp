@@ -44,7 +44,7 @@ int hairTypeAskedBy(Request cut) {
 void CGameScene::usePropDlgCallBack(int coinSteps, int expSteps) {
     m_coinPropCount = coinSteps;
     m_expPropCount = expSteps;
-    const float top = m_topBg->position().y + 100 - 0.33f * 0.72727275f * m_topBg->height();
+    const float top = belowTopStrip(0.33f);
     const auto show = [&](Boost boost, int steps, float across) {
         Sprite* badge = showBoostBadge(*m_topUINode, boost, steps);
         badge->setPosition(across * windowSize().width, top - badge->height() / 2);

@@ -2,6 +2,7 @@
 
 #include "Classes/bridge/VideoRequest.h"
 #include "Classes/mycode/Tools.h"
+#include "Classes/progress/CGlobalData.h"
 #include "Classes/progress/UnlockList.h"
 #include "Classes/shop/BuyPopup.h"
 #include "Classes/shop/LockCover.h"
@@ -42,13 +43,26 @@ void CGameScene::removeLayer(std::string_view name, bool hidePicker) {
         m_pickerPanel->setVisible(false);
 }
 
-/// True for an entry that the player's level does not allow yet.
-bool CGameScene::offerIfLevelLocked(Node& entry, NeedLevelIconType kind) {
+/// Nothing happens before the list is built, or without such an entry.
+void CGameScene::unlockEntryOf(const PickerList* list, int tag) {
+    if (Node* entry = list ? list->childWithTag(tag) : nullptr)
+        removeLockCover(*entry);
+}
+
+void CGameScene::setUnLockBuffer(const std::string& key, std::span<const int> flags) {
+    writeUnlockList(key, flags);
+}
+
+/// True for an entry that the player's level does not allow yet. `unlock` runs if she then watches the video.
+bool CGameScene::offerIfLevelLocked(Node& entry, NeedLevelIconType kind,
+                                    const std::function<void(Node& cover)>& unlock) {
     const std::optional<int> level = levelNeededFor(entry);
-    if (level)
-        CNeedToolUnlockLevelDialog::open(*this, *level, kind, entry.tag(),
-                                         guarded(&entry, [&entry] { removeLockCover(entry); }));
-    return level.has_value();
+    if (!level)
+        return false;
+    Node* cover = lockCoverOf(entry);
+    CNeedToolUnlockLevelDialog::open(*this, *level, kind, entry.tag(),
+                                     guarded(cover, [cover, unlock] { unlock(*cover); }));
+    return true;
 }
 
 void CGameScene::offerForSale(Node& entry, Node* preview, Vec2 previewOffset) {
@@ -59,15 +73,16 @@ void CGameScene::offerForSale(Node& entry, Node* preview, Vec2 previewOffset) {
                   .onVideo = [this, &entry] { vedio_callBack(entry); }});
 }
 
+/// A second finger can still be on the button when the first has started the video, and then buys nothing.
 void CGameScene::onUnlockBtn(Node& entry) {
-    if (!payForEntry(*this, entry))
+    if (child(kSpLayerName) || !payForEntry(*this, entry))
         return;
     if (entry.name() == kGradientKey) {
         m_gradientUnlocks.at(entry.tag()) = 1;
-        writeUnlockList(kGradientKey, m_gradientUnlocks);
+        setUnLockBuffer(kGradientKey, m_gradientUnlocks);
     } else {
         m_updoUnlocks.at(entry.tag() - 1) = 1;
-        writeUnlockList(kUpdoKey, m_updoUnlocks);
+        setUnLockBuffer(kUpdoKey, m_updoUnlocks);
     }
     vkt_PlayEffect(kRewardSound);
 }
@@ -87,6 +102,7 @@ void CGameScene::vedioPlayEnd_callBackUp() {
 
 void CGameScene::vedioPlayEnd_callBack1() {
     removeTouchBlocker(this, kSpLayerName);
+    CGlobalData::getInstance().setBannerVisible(true);
 }
 
 /// Nothing is stored: a video frees an item for this play only.

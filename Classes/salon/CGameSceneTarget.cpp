@@ -12,8 +12,8 @@
 
 namespace {
 
+constexpr int kFrameTag = 1;
 constexpr int kPreviewZ = 1005;
-constexpr int kTutorialAccessory = 1;
 
 /// Her own colour and the eight dyes.
 constexpr int kMaxTargetColors = 9;
@@ -43,10 +43,11 @@ void CGameScene::createTargetRole() {
         },
         -1);
     m_targetFrame->setName(kTargetFrameName);
+    m_targetFrame->setTag(kFrameTag);
     m_targetFrame->setZoomOnPress(false);
     m_targetFrame->setEnabled(false);
-    const float top = m_topBg->position().y + 70 - 0.35f * 0.72727275f * m_topBg->height() +
-                      2 * static_cast<float>(CPlatformDelegate::getInstance().isDeviceIPhoneXSh());
+    const float top =
+        belowTopStrip(0.35f) - 30 + 2 * static_cast<float>(CPlatformDelegate::getInstance().isDeviceIPhoneXSh());
     m_targetFrame->setPosition(140 * uiScaleX(), top - m_targetFrame->height() / 2);
     addCentered(m_targetFrame, vkt_CreateSprite("gamescene/yiwang_1_8.png"), 100);
     addSprite(m_targetFrame, "yx_t_32.png", perVec2(0.5f, 0.19f, m_targetFrame), 200)->setScale(0.4f);

@@ -13,10 +13,6 @@ constexpr float kTapDistance = 10;
 /// One that has gone further than this means to use the tool.
 constexpr float kStrokeDistance = 20;
 
-bool hasDye(const CTool& tool, int tipTag) {
-    return tool.childWithTag(tipTag)->opacity() != 0;
-}
-
 void follow(CTool& tool, Vec2 step) {
     const float ceiling = windowSize().height * 0.85f + 65;
     if (tool.position().y + step.y + tool.height() / 2 >= ceiling)
@@ -79,9 +75,9 @@ bool CGameScene::openPickerOf(const CTool& picked) {
         addZaoxing();
     else if (kind == ToolKind::ClipBox)
         addBianziView(true);
-    else if (kind == ToolKind::ColorBrush && !hasDye(picked, kBrushTipTag))
+    else if (kind == ToolKind::ColorBrush && m_brushTip->opacity() == 0)
         addColorView();
-    else if (kind == ToolKind::GradientComb && !hasDye(picked, kCombTipTag))
+    else if (kind == ToolKind::GradientComb && m_combTip->opacity() == 0)
         addGradientView();
     else
         return false;

@@ -26,7 +26,10 @@ Sprite* createWornTubeIcon(int tube, int wearers) {
     Sprite* icon = dye::createTintedSprite("gamescene/renwu_xiaoshiguan_2.png", {color});
     icon->setName(format("set%d", tube));
     addCentered(icon, vkt_CreateSprite("gamescene/renwu_xiaoshiguan_1.png"));
-    icon->add(createCountLabel(format("/%d", wearers)))->setPosition(perVec2(0.75f, 0.75f, icon));
+    GlyphLabel* count = icon->add(createCountLabel(format("/%d", wearers)));
+    count->setName("1");
+    count->setTag(wearers);
+    count->setPosition(perVec2(0.75f, 0.75f, icon));
     return icon;
 }
 

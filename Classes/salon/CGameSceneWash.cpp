@@ -16,7 +16,10 @@ namespace {
 /// The foam lies on an arc over the head, and comes in three heaps.
 constexpr int kFoamCount = 9;
 constexpr int kFoamPerHeap = 3;
-constexpr float kFoamReach = 100;
+constexpr float kArcRadius = 210;
+constexpr float kArcStep = std::numbers::pi_v<float> / 6;
+constexpr float kFoamRadius = 50;
+constexpr float kShowerReach = 100;
 
 constexpr float kDryerReach = 290;
 constexpr float kDryingPerSecond = 120;
@@ -25,11 +28,6 @@ constexpr const char* kDryingTimer = "updateFPS";
 
 constexpr int kNudgeTag = 1;
 constexpr int kWettingTag = 100;
-
-Vec2 foamOffset(int index) {
-    const float angle = static_cast<float>(index - 1) * std::numbers::pi_v<float> / 6;
-    return 210 * uiScaleX() * Vec2(std::cos(angle), std::sin(angle));
-}
 
 std::string foamName(int index) {
     return format("paoParticle:%d", index);
@@ -56,6 +54,16 @@ void addTick(Sprite& icon) {
 }
 
 } // namespace
+
+std::vector<Vec2> CGameScene::makeWashRing() {
+    std::vector<Vec2> ring(kFoamCount);
+    for (int index = 0; index < kFoamCount; ++index) {
+        // It begins one step below the level of her ears.
+        const float angle = static_cast<float>(index - 1) * kArcStep;
+        ring[index] = kArcRadius * uiScaleX() * Vec2(std::cos(angle), std::sin(angle));
+    }
+    return ring;
+}
 
 bool CGameScene::pickUpWashTool(CTool& picked) {
     if (picked.tag() != static_cast<int>(m_washStep)) {
@@ -116,9 +124,9 @@ Vec2 CGameScene::headPoint(float x, float y) const {
 void CGameScene::processPaoMo(Vec2 toolPoint, Vec2 tipOffset) {
     startWashSound("music/paomo.wav");
     const Vec2 head = headPoint(245, 515);
+    const float reach = 2 * std::trunc(kFoamRadius * uiScaleX());
     const auto isBareAndNear = [&](int index) {
-        return !child(foamName(index)) &&
-               distanceBetween(toolPoint + tipOffset, head + foamOffset(index)) < kFoamReach * uiScaleX();
+        return !child(foamName(index)) && distanceBetween(toolPoint + tipOffset, head + m_washRing[index]) < reach;
     };
     int touched = 0;
     while (touched < kFoamCount && !isBareAndNear(touched))
@@ -130,7 +138,7 @@ void CGameScene::processPaoMo(Vec2 toolPoint, Vec2 tipOffset) {
     for (int index = first; index < first + kFoamPerHeap; ++index) {
         if (Particles* foam = add(Particles::load("pao_tou.plist"))) {
             foam->setScale(2 * uiScaleX());
-            foam->setPosition(head + foamOffset(index));
+            foam->setPosition(head + m_washRing[index]);
             foam->setName(foamName(index));
             m_foam.emplace_back(foam);
         }
@@ -144,7 +152,7 @@ void CGameScene::processPaoMo(Vec2 toolPoint, Vec2 tipOffset) {
 void CGameScene::processPenShui(Vec2 toolPoint, Vec2 tipOffset) {
     startWashSound("music/shower.wav");
     const auto foam = std::ranges::find_if(m_foam, [&](const Particles* candidate) {
-        return distanceBetween(candidate->position(), toolPoint + tipOffset) < kFoamReach * uiScaleX();
+        return distanceBetween(candidate->position(), toolPoint + tipOffset) < kShowerReach * uiScaleX();
     });
     if (foam == m_foam.end())
         return;
@@ -167,6 +175,8 @@ void CGameScene::updateFPS(float seconds) {
         distanceBetween(headPoint(206, 511), m_dragTool->localToWindow({0, 0})) >= kDryerReach * uiScaleX())
         return;
 
+    if (m_wetness == kOpaqueHair)
+        m_dragTool->setFrame(vkt_GetSpriteFrame(workingPicture(ToolKind::Dryer)));
     m_wetness -= kDryingPerSecond * seconds;
     const int wetness = static_cast<int>(m_wetness);
     m_wetOverlay->setOpacity(wetness);
@@ -183,11 +193,13 @@ void CGameScene::updateFPS(float seconds) {
 }
 
 void CGameScene::finshProcessTool(WashStep step) {
+    if (iconIndex(step) >= m_washToolIcons.size())
+        return;
     m_lastWashStep = static_cast<int>(step);
     m_washHintDue = step != WashStep::Dry;
     if (Node* skip = child(kSkipButtonName); skip && step == WashStep::Dry)
         skip->setVisible(false);
-    addTick(*m_washToolIcons.at(iconIndex(step)));
+    addTick(*m_washToolIcons[iconIndex(step)]);
     vkt_PlayEffect("music/process_ok.wav");
 }
 
@@ -211,20 +223,23 @@ void CGameScene::startStyling() {
         requests->showButtons();
 }
 
-void CGameScene::finishWash() {
+void CGameScene::endWash() {
     m_washStep = WashStep::Styling;
     startStyling();
+    // By then their panel has slid out of sight.
+    timers().after("removeXiJianChuiTexture", 0.6f, [this] { removeXiJianChuiTexture(); });
+}
+
+void CGameScene::finishWash() {
+    endWash();
     addYindao(m_washStep);
-    removeXiJianChuiTexture();
     vkt_PlayEffect("music/sound_gird2.wav");
 }
 
 void CGameScene::fxMode(bool animate) {
     endHeldTouch();
-    m_washStep = WashStep::Styling;
     setUnwashedOpacity(0);
-    startStyling();
-    removeXiJianChuiTexture();
+    endWash();
     if (!animate) {
         for (int index = 0; index < kPanelCount; ++index) {
             m_panels[index]->stopActions();
@@ -240,12 +255,12 @@ void CGameScene::fxMode(bool animate) {
         foam->remove();
 }
 
-/// Drops the wash tools (xi jian chui: "wash, cut, blow") once their panel has slid out of sight.
+/// Drops the wash tools (xi jian chui: "wash, cut, blow").
 void CGameScene::removeXiJianChuiTexture() {
-    timers().after("removeXiJianChuiTexture", 0.6f, [this] {
-        std::erase_if(m_tools, [](const CTool* candidate) { return isWashTool(kindOf(*candidate)); });
-        m_washToolIcons.clear();
-        m_panels.front()->removeChildren();
-        textures().removeUnused();
-    });
+    m_washToolIcons.clear();
+    for (Node* node : std::exchange(m_washToolNodes, {})) {
+        std::erase(m_tools, node);
+        node->remove();
+    }
+    textures().removeUnused();
 }

@@ -8,7 +8,7 @@ bool isBraid(const CHair& piece) {
     return piece.getHairPos() == CHair::HairPosBraid;
 }
 
-/// The lowest braids need some length to be tied at all.
+/// The lowest braids need some length to be tied at all: as many lengths as the number of their layer.
 int shortestLength(const CHair& piece) {
     if (isBraid(piece) && piece.getBzLength() == kMaxBraidLevel)
         return piece.getHairPart();

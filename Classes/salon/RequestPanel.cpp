@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr const char* kBackgroundName = "di2"; ///< di: "base"
 constexpr float kColumn = 0.1f;
 constexpr float kRowStep = 0.1f;
 
@@ -50,15 +51,19 @@ bool Requests::isMetBy(int listIndex) const {
 RequestPanel::RequestPanel(Requests requests, Callback onPhoto, Callback onSave) : m_requests(requests) {
     setName(kName);
     float height = 0.85f;
-    addBadge(vkt_CreateSprite(format("daoju/renwu_dj_%d.png", static_cast<int>(requests.cut))), "daoju1", height);
+    addBadge(requests.cut, vkt_CreateSprite(format("daoju/renwu_dj_%d.png", static_cast<int>(requests.cut))), "daoju1",
+             height);
     if (requests.colorIndex != 0) {
         const Rgb color = CGlobalData::getInstance().getAllHairColors().at(requests.colorIndex);
         Sprite* bottle = dye::createTintedSprite("icon/goumai_rsj_1.png", {color});
         addCentered(bottle, vkt_CreateSprite("icon/goumai_rsj_2.png"));
-        addBadge(bottle, "daoju2", height -= kRowStep);
+        addBadge(Request::Dye, bottle, "daoju2", height -= kRowStep);
+        bottle->child(kBackgroundName)->setTag(requests.colorIndex);
     }
     m_accessoryTick =
-        addBadge(vkt_CreateSprite(format("daoju/renwu_ts_%d.png", requests.accessory)), "daoju3", height -= kRowStep);
+        addBadge(Request::Accessory, vkt_CreateSprite(format("daoju/renwu_ts_%d.png", requests.accessory)), "daoju3",
+                 height -= kRowStep);
+    m_accessoryTick->setTag(requests.accessory);
 
     m_photoButton =
         addButton(this, "daoju/ziyoujiemian_1_1.png", perVec2(kColumn, height - kRowStep), std::move(onPhoto));
@@ -68,11 +73,13 @@ RequestPanel::RequestPanel(Requests requests, Callback onPhoto, Callback onSave)
 }
 
 /// Answers the badge's tick, which is hidden.
-Sprite* RequestPanel::addBadge(Sprite* picture, const char* name, float height) {
+Sprite* RequestPanel::addBadge(Request request, Sprite* picture, const char* name, float height) {
     add(picture)->setPosition(perVec2(kColumn, height));
     picture->setName(name);
-    addCentered(picture, vkt_CreateSprite("daoju/renwu_dj_0.png"), -1);
+    picture->setTag(static_cast<int>(request));
+    addCentered(picture, vkt_CreateSprite("daoju/renwu_dj_0.png"), -1)->setName(kBackgroundName);
     Sprite* tick = addSprite(picture, "daoju/ziyoujiemian_1_5.png", perVec2(0.8f, 0.8f, picture));
+    tick->setName("1");
     tick->setVisible(false);
     return tick;
 }

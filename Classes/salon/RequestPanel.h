@@ -34,7 +34,7 @@ public:
     void setbaocunfxNum();
 
 private:
-    Sprite* addBadge(Sprite* picture, const char* name, float height);
+    Sprite* addBadge(Request request, Sprite* picture, const char* name, float height);
     void addBcFx(Vec2 position, Callback onSave);
 
     Requests m_requests;

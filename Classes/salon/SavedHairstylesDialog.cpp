@@ -7,12 +7,15 @@
 #include "Classes/popups/LoadingCover.h"
 #include "Classes/salon/Portrait.h"
 
-#include <cmath>
+#include <cstdlib>
 
 namespace {
 
 constexpr int kControlZ = 100;
-constexpr float kSwipeDistance = 10;
+constexpr int kLayerTag = 2;
+/// A page dot has this tag plus its slot.
+constexpr int kDotTagBase = 100;
+constexpr int kSwipeDistance = 10;
 constexpr float kDotSpacing = 25;
 constexpr Rgb kDisabledTint{200, 200, 200};
 
@@ -20,6 +23,7 @@ constexpr Rgb kDisabledTint{200, 200, 200};
 
 SavedHairstylesDialog::SavedHairstylesDialog(bool tutorial) : ColorLayer(kMaskColor) {
     setName(kName);
+    setTag(kLayerTag);
     listen({.began = [](const Touch&) { return true; },
             .ended =
                 [this, tutorial](const Touch&) {
@@ -30,9 +34,9 @@ SavedHairstylesDialog::SavedHairstylesDialog(bool tutorial) : ColorLayer(kMaskCo
     m_panel = addQuietButton(this, "gamescene/yiwang_1_7.png", windowCenter() - Vec2(0, 80));
     m_panel->setName("difx");
     addSprite(m_panel, "tankuang_faxingliebiao_1.png", perVec2Center(m_panel) + Vec2(0, 415));
-    Sprite* frame = addSprite(m_panel, "gamescene/yiwang_1_3.png", perVec2Center(m_panel) + Vec2(0, 15), -1);
-    frame->setName("zpdi");
-    m_preview = addPortrait(*frame, perVec2(0.5f, 0.63f, frame), 0.65f);
+    m_frame = addSprite(m_panel, "gamescene/yiwang_1_3.png", perVec2Center(m_panel) + Vec2(0, 15), -1);
+    m_frame->setName("zpdi");
+    m_preview = addPortrait(*m_frame, perVec2(0.5f, 0.63f, m_frame), 0.65f);
     m_preview->setName("fx");
 
     if (savedHairstyleCount() > 1)
@@ -42,7 +46,9 @@ SavedHairstylesDialog::SavedHairstylesDialog(bool tutorial) : ColorLayer(kMaskCo
 
 void SavedHairstylesDialog::addBrowsing() {
     m_panel->touchBeganHook = [this] { m_swipe = 0; };
-    m_panel->touchMovedHook = [this](const Touch& touch) { m_swipe += touch.delta().x; };
+    m_panel->touchMovedHook = [this](const Touch& touch) {
+        m_swipe = static_cast<int>(static_cast<float>(m_swipe) + touch.delta().x);
+    };
     m_panel->touchEndedHook = [this] {
         if (std::abs(m_swipe) > kSwipeDistance)
             turnPage(m_swipe < 0 ? Browse::Previous : Browse::Next);
@@ -60,8 +66,8 @@ void SavedHairstylesDialog::addBrowsing() {
     const int count = savedHairstyleCount();
     Vec2 place = perVec2(0.5f, 0.21f, m_panel) - Vec2(15 + kDotSpacing / 2 * static_cast<float>(count - 2), 0);
     for (int slot = 0; slot < count; ++slot, place.x += kDotSpacing)
-        m_dots.push_back(addSprite(m_panel, "fx/tankuang_faxingliebiao_7_2.png", place, kControlZ));
-    m_currentDot = addSprite(m_panel, "fx/tankuang_faxingliebiao_7_1.png", m_dots.front()->position(), kControlZ);
+        addSprite(m_panel, "fx/tankuang_faxingliebiao_7_2.png", place, kControlZ)->setTag(kDotTagBase + slot);
+    m_currentDot = addSprite(m_panel, "fx/tankuang_faxingliebiao_7_1.png", dotOf(0)->position(), kControlZ);
     m_currentDot->setName("spNew");
 }
 
@@ -85,11 +91,16 @@ MySpritel* SavedHairstylesDialog::addCaptionedButton(const char* caption, float 
     return button;
 }
 
+/// Null when the dialog opened with no more than one hairstyle.
+Node* SavedHairstylesDialog::dotOf(int slot) const {
+    return m_panel->childWithTag(kDotTagBase + slot);
+}
+
 void SavedHairstylesDialog::showSlot(int slot, Browse direction) {
-    m_slot = slot;
+    m_frame->setTag(slot);
     huanyuanFx(direction, slot, *m_preview);
-    if (slot < std::ssize(m_dots))
-        m_currentDot->setPosition(m_dots[slot]->position());
+    if (const Node* dot = dotOf(slot))
+        m_currentDot->setPosition(dot->position());
 }
 
 /// Touches pass through the cover, so further changes are refused until this one is made.
@@ -106,16 +117,17 @@ void SavedHairstylesDialog::behindCover(Callback change) {
 
 void SavedHairstylesDialog::turnPage(Browse direction) {
     if (savedHairstyleCount() > 1)
-        behindCover([this, direction] { showSlot(neighbourSlot(m_slot, direction), direction); });
+        behindCover([this, direction] { showSlot(neighbourSlot(m_frame->tag(), direction), direction); });
 }
 
 void SavedHairstylesDialog::deleteShown() {
-    deleteHairstyle(m_slot);
+    deleteHairstyle(m_frame->tag());
     m_onDeleted();
     if (savedHairstyleCount() == 0)
         return close();
-    m_dots.at(savedHairstyleCount())->setVisible(false);
-    showSlot(neighbourSlot(m_slot, Browse::Previous), Browse::Previous);
+    if (Node* spare = dotOf(savedHairstyleCount()))
+        spare->setVisible(false);
+    showSlot(neighbourSlot(m_frame->tag(), Browse::Previous), Browse::Previous);
 }
 
 void SavedHairstylesDialog::close() {

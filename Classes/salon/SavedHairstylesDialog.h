@@ -2,8 +2,6 @@
 
 #include "Classes/salon/SavedHairstyles.h"
 
-#include <vector>
-
 class MySpritel;
 
 /// Leafs through the saved hairstyles, and deletes them. Add it to the scene.
@@ -15,7 +13,6 @@ public:
     explicit SavedHairstylesDialog(bool tutorial);
 
     CRole& preview() const { return *m_preview; }
-    int slot() const { return m_slot; }
     void showSlot(int slot, Browse direction = Browse::Stay);
 
     Callback m_onDeleted;
@@ -24,16 +21,16 @@ private:
     void addBrowsing();
     void addButtons(bool tutorial);
     MySpritel* addCaptionedButton(const char* caption, float x, Callback click);
+    Node* dotOf(int slot) const;
     void behindCover(Callback change);
     void turnPage(Browse direction);
     void deleteShown();
     void close();
 
     MySpritel* m_panel = nullptr;
+    Node* m_frame = nullptr; ///< its tag is the slot shown
     CRole* m_preview = nullptr;
-    std::vector<Node*> m_dots;
     Node* m_currentDot = nullptr;
-    int m_slot = 0;
-    float m_swipe = 0;
+    int m_swipe = 0;
     bool m_changing = false;
 };

@@ -4,6 +4,7 @@
 #include "Classes/mycode/Tools.h"
 #include "Classes/progress/CGlobalData.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -105,6 +106,10 @@ CTool* addTool(Node& panel, const ToolLayout& layout) {
 
 std::string restingPicture(ToolKind kind) {
     return format("icon/mf_it_%d.png", static_cast<int>(kind));
+}
+
+std::string workingPicture(ToolKind kind) {
+    return std::ranges::find(kTools, kind, &ToolLayout::kind)->picture;
 }
 
 bool isLocked(const CTool& tool) {

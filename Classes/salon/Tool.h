@@ -24,8 +24,9 @@ std::span<const ToolLayout> toolLayouts();
 /// Lays the tool on its panel, with its spray, blades or tip, and with a padlock while the player's level is too low.
 CTool* addTool(Node& panel, const ToolLayout& layout);
 
-/// The picture of a tool at rest.
+// A wash tool has one picture on its panel and another in the hand.
 std::string restingPicture(ToolKind kind);
+std::string workingPicture(ToolKind kind);
 
 bool isLocked(const CTool& tool);
 /// Nothing is stored: the tool is free for this play only.

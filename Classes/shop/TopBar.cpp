@@ -57,17 +57,25 @@ CGoldCountLabel* TopBar::counter(Currency currency) const {
     return currency == Currency::Diamonds ? m_diamondCounter : m_coinCounter;
 }
 
-void TopBar::watchBanner() {
+void TopBar::watchBanner(Node* follower) {
+    m_follower = follower;
     CPlatformDelegate& platform = CPlatformDelegate::getInstance();
     platform.setBannerShowCall(guarded(this, [this] { onBannerShowNew(); }));
-    if (platform.getIsBannerShow() && claimBannerRoom())
+    if (platform.getIsBannerShow() && claimBannerRoom()) {
         setY(-kBannerRoom);
+        if (follower)
+            follower->setY(follower->position().y - kBannerRoom);
+    }
     timers().after("showBannerUp", 1, [this] { showBannerUp(); });
 }
 
 void TopBar::onBannerShowNew() {
-    if (claimBannerRoom())
-        run(act::moveTo(0.3f, {position().x, -kBannerRoom}));
+    constexpr float kSlideSeconds = 0.3f;
+    if (!claimBannerRoom())
+        return;
+    run(act::moveTo(kSlideSeconds, {position().x, -kBannerRoom}));
+    if (m_follower)
+        m_follower->run(act::moveBy(kSlideSeconds, {0, -kBannerRoom}));
 }
 
 void TopBar::showBannerUp() {

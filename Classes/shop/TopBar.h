@@ -20,7 +20,8 @@ public:
     CGoldCountLabel* counter(Currency currency) const;
 
     /// Makes room for a banner: at once if one is showing, otherwise when the host reports one.
-    void watchBanner();
+    /// `follower`, which may be null, goes down with the bar.
+    void watchBanner(Node* follower = nullptr);
     /// Slides down for a banner, once, and never on a tall screen.
     void onBannerShowNew();
     void showBannerUp();
@@ -30,6 +31,7 @@ public:
 private:
     bool claimBannerRoom();
 
+    Weak<Node> m_follower;
     CGoldCountLabel* m_coinCounter = nullptr;
     CGoldCountLabel* m_diamondCounter = nullptr;
     bool m_bannerShifted = false;

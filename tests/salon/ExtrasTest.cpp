@@ -65,6 +65,16 @@ TEST_F(Extras, TheSeventhHairstyleIsRefused) {
     EXPECT_THAT(playedEffects(), testing::Contains(kErrorSound));
 }
 
+TEST_F(Extras, TheSidePanelTakesOnePhotoAtATime) {
+    openSidePanel(0);
+    tap("paizhao");
+    down(get("paizhao").windowBounds().center());
+    waitFor("CPhotoView");
+    up();
+    wait(1.5f);
+    EXPECT_EQ(findNodes("CPhotoView").size(), 1u);
+}
+
 TEST_F(Extras, EmptySlotsArePassedOverInBothDirections) {
     startFreePlay();
     saveLooks(3);

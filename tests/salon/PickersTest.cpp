@@ -1,6 +1,7 @@
 #include "tests/salon/SalonTest.h"
 
 #include "Classes/bridge/VideoAdsHandler.h"
+#include "Classes/customer/Dye.h"
 #include "Classes/progress/Tubes.h"
 #include "Classes/shop/LockCover.h"
 
@@ -35,10 +36,11 @@ TEST_F(Pickers, APurchaseIsPaidOnceAndKept) {
     startFreePlay();
     choose(UpdoBox, 4);
     const Vec2 buy = get("unlockBtn").windowBounds().center();
-    for (const int finger : {0, 1})
-        engine::input().touchDown(finger, buy);
-    for (const int finger : {0, 1})
-        engine::input().touchUp(finger, buy);
+    // Two whole clicks within one frame.
+    for (int clicks = 0; clicks < 2; ++clicks) {
+        engine::input().touchDown(0, buy);
+        engine::input().touchUp(0, buy);
+    }
     step();
     EXPECT_EQ(progress().getCurGold(), 900);
     EXPECT_EQ(store().getString("zx"), "0,0,0,1,0,0,0,0,0,0,0,0,0,0,");
@@ -70,6 +72,52 @@ TEST_F(Pickers, AVideoFreesAnItemForThisPlayOnly) {
 
     startFreePlay();
     EXPECT_TRUE(lockCoverOf(showEntry(UpdoBox, 1)));
+}
+
+TEST_F(Pickers, ASecondFingerBuysNothingOnceTheVideoHasStarted) {
+    scriptedHost().setVideoOutcome(VideoOutcome::Viewed);
+    startFreePlay();
+    choose(UpdoBox, 1);
+    tapWithTwoFingers(get("adSp.png"), get("unlockBtn"));
+    waitUntilGone("spLayer");
+    EXPECT_FALSE(lockCoverOf(showEntry(UpdoBox, 1)));
+    EXPECT_EQ(progress().getCurGold(), 5000);
+}
+
+TEST_F(Pickers, TwoFingersOnALockedEntryOpenOneDialog) {
+    startFreePlay();
+    const Node& entry = showEntry(AccessoryBox, 2);
+    tapWithTwoFingers(entry, entry);
+    wait(0.5f);
+    EXPECT_EQ(findNodes("CUnlockTools").size(), 1u);
+}
+
+TEST_F(Pickers, AVideoLendsWhatTheLevelDoesNotAllowYet) {
+    store().setInt(kLevelKey, 5);
+    scriptedHost().setVideoOutcome(VideoOutcome::Viewed);
+    startFreePlay();
+    for (const ToolKind box : {ColorBrush, GradientComb, UpdoBox}) {
+        choose(box, 2);
+        tap("CNeedToolUnlockLevelDialog>adSp.png");
+        waitUntilGone("CNeedToolUnlockLevelDialog");
+        EXPECT_FALSE(lockCoverOf(showEntry(box, 2)));
+        EXPECT_TRUE(lockCoverOf(showEntry(box, 3)));
+    }
+    const Node& color = showEntry(ColorBrush, 3);
+    salon().onUnlockedColol(color);
+    EXPECT_FALSE(lockCoverOf(color));
+}
+
+TEST_F(Pickers, ATubeDyesInItsOwnShade) {
+    giveTube(1, 12);
+    store().setInt("sgNumHb1", -50);
+    startFreePlay();
+    chooseTube(1);
+    use(ColorBrush, customer().getHairLeft());
+    const Rgb shaded = dye::setColorNewDlg(progress().getAllHairColors()[12], -50);
+    EXPECT_EQ(customer().getHairLeft()->getHairColor(), shaded);
+    EXPECT_EQ(salon().setCarColorScence(0), shaded.r + 0x100 * shaded.g + 0x10000 * shaded.b);
+    EXPECT_EQ(salon().setCarColorScence(-100), 0);
 }
 
 TEST_F(Pickers, AVideoThatEndsAfterTheSalonIsGoneReachesNothing) {
@@ -117,7 +165,6 @@ TEST_F(Pickers, AnAccessoryIsBoughtPutOnAndTakenOff) {
 TEST_F(Pickers, ClipsNeedABraidAndLeaveWithTheLastOfTheirSide) {
     open("empty");
     progress().setUnlockedBianzi(4);
-    progress().setUnlockedBianzi(7);
     startFreePlay();
     const auto clips = [this] { return HairstyleRecord::parse(salon().baocunJl()).value_or(HairstyleRecord{}).clips; };
     choose(ClipBox, 4);
@@ -126,6 +173,10 @@ TEST_F(Pickers, ClipsNeedABraidAndLeaveWithTheLastOfTheirSide) {
     for (const CHair* piece : {customer().getHairLeft(), customer().getHairTopLeft(), customer().getHairRight()})
         use(Braid, piece);
     choose(ClipBox, 4);
+    choose(ClipBox, 7);
+    tap("CUnlockTools>unlockBtn");
+    waitUntilGone("CUnlockTools");
+    EXPECT_EQ(clips(), (ClipSlots{4, 4})) << "buying does not put it on";
     choose(ClipBox, 7);
     EXPECT_EQ(clips(), (ClipSlots{7, 7}));
 

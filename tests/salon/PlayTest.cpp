@@ -136,9 +136,40 @@ TEST_F(Play, ABannerLowersTheTargetOnce) {
     open("salon");
     const Node* frame = salon().target()->parent();
     const float before = frame->position().y;
-    CPlatformDelegate::getInstance().onBannerShow();
-    wait(2);
-    EXPECT_NEAR(frame->position().y, before - 95, 0.1f);
+    for (int banners = 0; banners < 2; ++banners) {
+        CPlatformDelegate::getInstance().onBannerShow();
+        wait(2);
+        EXPECT_NEAR(frame->position().y, before - 95, 0.1f);
+    }
+    open("salon");
+    EXPECT_NEAR(salon().target()->parent()->position().y, before - 95, 0.1f) << "the banner is there already";
+}
+
+TEST_F(Play, TheFinishWaitsWhileThePreviewHasTheTarget) {
+    startLevelPlay();
+    turnToLastPage();
+    tapWithTwoFingers(get("m_targetRoleBg"), get("m_finishBtn"));
+    wait(0.5f);
+    EXPECT_FALSE(find("dCCompareDlg"));
+    tap("CShowTargetDlg>guanbi.png");
+    finish();
+    EXPECT_TRUE(find("dCCompareDlg"));
+}
+
+TEST_F(Play, TheHomeButtonClosesADialogFirstAndThenAsks) {
+    startFreePlay();
+    salon().onAddZs();
+    waitFor("AddZsDialog");
+    for (const bool asking : {false, true, false}) {
+        salon().onkeyBack();
+        EXPECT_FALSE(find("AddZsDialog"));
+        EXPECT_EQ(find("backLayerForTcLayer") != nullptr, asking);
+    }
+    salon().onkeyBack();
+    tap("tuichuyouxi_1_4.png");
+    salon().onkeyBack();
+    EXPECT_FALSE(find("backLayerForTcLayer")) << "she is leaving already";
+    waitFor("CMainScene");
 }
 
 TEST_F(Play, ThePreloaderLoadsEveryPictureBeforeItCallsBack) {

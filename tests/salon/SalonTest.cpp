@@ -108,16 +108,27 @@ void SalonTest::chooseTube(int slot) {
     choose(ToolKind::ColorBrush, dye::kBuiltInColorCount + slot);
 }
 
+void SalonTest::tapWithTwoFingers(const Node& first, const Node& second) {
+    down(first.windowBounds().center(), 0);
+    down(second.windowBounds().center(), 1);
+    up(0);
+    up(1);
+}
+
 void SalonTest::replay() {
     tap("sy/chongwan_anniu_1.png");
     wait(kPageSeconds);
 }
 
-void SalonTest::finish() {
+void SalonTest::turnToLastPage() {
     while (find("m_rightBtn")) {
         tap("m_rightBtn");
         wait(kPageSeconds);
     }
+}
+
+void SalonTest::finish() {
+    turnToLastPage();
     tap("m_finishBtn");
     step(2);
 }

@@ -33,6 +33,9 @@ protected:
     void choose(ToolKind kind, int tag);
     void chooseTube(int slot);
 
+    /// Both come down before either lifts.
+    void tapWithTwoFingers(const Node& first, const Node& second);
     void replay();
+    void turnToLastPage();
     void finish();
 };

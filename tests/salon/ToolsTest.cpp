@@ -135,6 +135,16 @@ TEST_F(Tools, TheLiftOfAFingerThatASecondOneEndedDoesNotStopTheCut) {
     EXPECT_TRUE(isHome(showTool(Scissors)));
 }
 
+TEST_F(Tools, ATouchThatIsCalledOffLetsGoOfTheTool) {
+    startFreePlay();
+    CTool& scissors = showTool(Scissors);
+    down(scissors.windowBounds().center());
+    move({windowCenter().x, 0});
+    salon().TouchCancel(Touch{});
+    wait(0.3f);
+    EXPECT_TRUE(isHome(scissors));
+}
+
 TEST_F(Tools, AStrokeBlocksPagingAndEndsHarmlesslyAfterAReplay) {
     startFreePlay();
     CHair* piece = customer().getHairLeft();

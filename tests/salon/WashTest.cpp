@@ -76,16 +76,18 @@ TEST_F(Wash, LeavingSilencesTheToolInHand) {
 
 TEST_F(Wash, EachToolCanDoItsStepByItself) {
     open("salon-free");
-    const auto runByItself = [this](void (CGameScene::*run)()) {
-        CTool& foam = showTool(Foam);
+    CTool& foam = showTool(Foam);
+    const auto runByItself = [&](void (CGameScene::*run)()) {
         down(foam.windowBounds().center());
         (salon().*run)();
         up();
+        EXPECT_EQ(foam.picture(), workingPicture(Foam));
         wait(5.5f);
-        EXPECT_LT(distanceBetween(foam.position(), foam.m_homePos), 1);
+        EXPECT_EQ(foam.picture(), restingPicture(Foam));
     };
     runByItself(&CGameScene::doRunPaoMo);
     EXPECT_EQ(get("hair1/Ab_3.png").opacity(), 255);
+    EXPECT_LT(distanceBetween(foam.position(), foam.m_homePos), 1);
     runByItself(&CGameScene::doRunPenShui);
     EXPECT_EQ(get("hair1/Ab_1.png").opacity(), 0);
     EXPECT_EQ(customer().getZangTouFa()->opacity(), 0);
