@@ -26,11 +26,12 @@ void drawDrawer(Canvas& c) {
 /// Clear, to leave the locked thing tempting, with a dark foot for its price.
 void drawLockCover(Canvas& c) {
     const Path tile = rect({5, 3, kTileSize - 10, kTileSize - 10}, kTileRadius - 1);
-    c.innerShade(tile, kViolet.alpha(0.6), 3);
+    const Path foot = "M0 80 Q59 71 118 80 V118 H0 z";
     c.clip(tile, [&] {
-        c.fill(rect({0, 72, kTileSize, 46}),
-               vertical({{0, kViolet.alpha(0)}, {0.25, kViolet.alpha(0.75)}, {1, kViolet.darker(0.2).alpha(0.9)}}));
+        c.outlined(foot, vertical({kViolet.lighter(0.1), kViolet.darker(0.35)}), kWhite, 2);
+        c.innerShade(foot, kLavender.alpha(0.7), 1.5, {0, 2});
     });
+    c.stroke(tile, kViolet, 2.5);
 }
 
 void addPickers(Studio& studio) {

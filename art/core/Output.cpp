@@ -17,7 +17,7 @@
 namespace art {
 namespace {
 
-constexpr int kJpegQuality = 93;
+constexpr int kJpegQuality = 90;
 constexpr std::string_view kScrambleTrailer = "dataencrypto";
 
 /// Rows of straight RGBA, or of grey and alpha when the picture has no colour: most hair, at half the size.

@@ -9,23 +9,46 @@ namespace {
 constexpr Box kTangleArea{-330, -90, 660, 680};
 constexpr Box kLatherArea{-289, -90, 600, 540};
 constexpr Box kWetArea = Box::around({0, 260}, 460, 800);
-constexpr Color kDust = rgb(0x8A6A48);
+constexpr Color kMud = rgb(0xB08558);
 
 /// From the left temple over the crown to the right one, through the thick of the hair.
 Path crownLine() {
     return "M-196 330 C-216 150 -120 56 0 56 C120 56 216 150 196 330";
 }
 
+/// A few hairs that have wound themselves round and round.
+Hair snarl(Vec center, double radius, Random& random) {
+    Hair hair;
+    for (int strand = 0; strand < 3; ++strand) {
+        const double start = random.between(0, 360);
+        std::vector<Vec> loops;
+        for (int step = 0; step < 9; ++step)
+            loops.push_back(center + polar(radius * random.between(0.5, 1.1), start + 75 * step));
+        hair.push_back(wisp(spline(loops), 6, 16));
+    }
+    return hair;
+}
+
+/// Tufts that droop out all round, and single hairs that fly further.
+Hair tufts(Random& random) {
+    Hair hair;
+    for (const Vec root : Path("M-30 44 C-140 56 -204 160 -208 440").points(8)) {
+        const double heading = (root - Vec{0, 250}).angle() + random.around(14) - 30;
+        const double length = random.between(0.85, 1.15);
+        const auto add = [&](const Path& spine, double width) {
+            hair.push_back(wisp(spine.stretched(length, 1).rotated(heading).moved(root), width, -2));
+        };
+        add("M-10 0 C30 24 76 20 104 -22", 30);
+        add("M-10 10 C24 36 50 44 80 30", 15);
+        if (random.chance(0.7))
+            add("M10 10 C40 50 78 66 90 50 C98 34 72 30 74 50 C76 68 100 74 116 62", 5.5);
+    }
+    return hair;
+}
+
 Hair tangledSide(int seed) {
     Random random(seed);
-    Hair hair;
-    for (const Vec root : Path("M-20 50 C-130 50 -200 160 -200 440").points(15)) {
-        const double heading = (root - Vec{0, 250}).angle() + random.around(24) - 14;
-        const double length = random.between(80, 116);
-        const double curl = random.chance(0.5) ? 1 : -1;
-        const Path tuft = Path("M0 0 C30 -34 50 26 80 14 C102 4 98 -24 80 -22").stretched(length / 100, curl);
-        hair.push_back(wisp(tuft.rotated(heading).moved(root), random.between(10, 24), -4));
-    }
+    Hair hair = tufts(random);
     hair += fall({.inner = "M4 120 C-60 110 -132 160 -136 270 C-140 370 -96 430 -104 560",
                   .outer = "M4 20 C-100 -16 -226 80 -236 270 C-242 370 -250 440 -240 540",
                   .locks = 6,
@@ -42,6 +65,8 @@ Hair tangledSide(int seed) {
         hair.push_back(wisp(stray, random.between(9, 24), 0));
         hair.back().rootBlend = 30;
     }
+    hair += snarl({-198, 140 + 62 * seed}, 30, random);
+    hair += snarl({-170, 520 - 44 * seed}, 26, random);
     return hair;
 }
 
@@ -49,6 +74,15 @@ void drawLeaf(Canvas& c, Vec base, double degrees, Color color) {
     c.at(base, 1, degrees, [&] {
         c.glossy(leafShape({}, {58, 0}, 30), color, {.outline = 2, .shadow = 3, .shine = 0.2});
         c.stroke("M-10 2 Q20 -2 48 0 M16 0 l10 -8 M16 0 l10 8 M30 0 l8 -6 M30 0 l8 6", color.darker(0.4), 1.8);
+    });
+}
+
+void drawMud(Canvas& c, Vec center, double radius, Random& random) {
+    c.at(center, radius / 25, random.around(16), [&] {
+        const Path splash = "M-24 -2 C-32 -16 -14 -22 -6 -16 C2 -28 22 -22 20 -10 C34 -8 32 8 20 10 C16 12 20 22 14 22 "
+                            "C8 22 10 12 4 14 C-2 16 4 36 -6 36 C-16 36 -8 16 -16 13 C-26 14 -30 4 -24 -2 z";
+        c.glossy(splash + circle({33, -22}, 4) + circle({-34, 20}, 3), kMud,
+                 {.outline = 1.5, .shine = 0.3, .body = kMud});
     });
 }
 
@@ -69,12 +103,17 @@ Hair tangledHair() {
     Hair hair = tangledSide(1);
     hair += mirrored(tangledSide(2));
     for (const char* spine :
-         {"M-10 50 C-90 80 -130 160 -112 250", "M10 50 C100 80 134 170 118 244", "M0 44 C-60 90 -50 170 -88 214",
-          "M4 44 C70 90 50 160 84 212", "M0 40 C40 100 10 160 44 200", "M0 40 C-40 100 -14 150 -44 204",
-          "M2 36 C-24 100 26 160 -4 226"})
-        hair.push_back(wisp(spine, 44, -2));
-    hair.push_back(wisp("M0 50 C-30 -10 10 -70 46 -44", 16));
-    hair.push_back(wisp("M0 50 C0 0 -30 -40 -62 -26", 12));
+         {"M-10 50 C-90 80 -140 160 -120 262", "M10 50 C100 80 142 170 122 256", "M-4 46 C-50 80 -96 130 -92 200",
+          "M4 46 C56 80 100 130 96 196", "M0 40 C-20 90 -50 130 -46 196", "M0 40 C24 90 50 130 48 190", "M0 36 V196"})
+        hair.push_back(wisp(spine, 56, -14));
+    // The fringe has been blown to one side, all but a lock or two.
+    for (const char* spine :
+         {"M6 44 C80 70 100 150 128 204", "M0 44 C-70 80 -70 170 -118 226", "M4 44 C60 90 84 160 62 222",
+          "M0 42 C-30 100 -30 170 -82 218", "M4 40 C44 100 44 170 8 214", "M2 38 C14 110 4 180 -40 232"})
+        hair.push_back(wisp(spine, 32, 0));
+    for (const char* spine : {"M0 50 C-40 110 10 170 46 226", "M0 50 C-70 110 -90 170 -60 228",
+                              "M0 50 C-20 0 0 -56 44 -52", "M0 50 C4 0 -20 -40 -56 -34"})
+        hair.push_back(wisp(spine, 9, 8));
     // Unwashed hair is dull.
     for (Lock& lock : hair)
         for (Knot& knot : lock.knots)
@@ -84,22 +123,20 @@ Hair tangledHair() {
 
 void drawGrime(Canvas& c) {
     Random random(4);
-    for (const Vec place : crownLine().points(11)) {
-        const Vec center = place + random.in({-20, -20, 40, 40});
-        c.soft(ellipse(center, 26, 19), kDust.alpha(0.55), 7);
-        for (int i = 0; i < 5; ++i) {
-            const Vec speck = center + random.in({-28, -26, 56, 52});
-            c.fill(circle(speck, random.between(1.5, 4.5)), i < 3 ? kDust.darker(0.35).alpha(0.8) : kCream.alpha(0.85));
-        }
+    for (const Vec place : crownLine().points(22)) {
+        const Vec speck = place + random.in({-30, -30, 60, 60});
+        c.fill(circle(speck, random.between(2, 4.5)), kMud.lighter(0.4).alpha(0.85));
     }
+    drawMud(c, {-58, 84}, 24, random);
+    drawMud(c, {-182, 262}, 21, random);
+    drawMud(c, {160, 178}, 26, random);
+    drawMud(c, {186, 430}, 18, random);
     c.rod("M104 96 L186 22 M150 56 L154 18 M166 40 L200 46", kCocoa.lighter(0.15), 6, 1.5);
     drawLeaf(c, {-128, 104}, -140, kLeaf);
     drawLeaf(c, {176, 290}, 40, kOrange);
     drawLeaf(c, {-180, 370}, 130, kGold);
     drawLeaf(c, {182, 26}, -50, kLeaf);
-    c.soft(ellipse({84, 372}, 20, 9).rotated(-20, {84, 372}), kDust.alpha(0.4), 4);
-    for (const Vec foot : {Vec{-236, 70}, {-196, 14}, {250, 104}})
-        c.fill(taper("M0 0 C-22 -18 20 -36 0 -54 Q-10 -64 -4 -76", 1, 8, 1).moved(foot), rgb(0x9DB054, 0.7));
+    c.soft(ellipse({84, 376}, 19, 10).rotated(-20, {84, 376}), kMud.alpha(0.5), 3);
 }
 
 void drawLather(Canvas& c, int amount) {

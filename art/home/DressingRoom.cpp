@@ -73,8 +73,9 @@ void drawCurtain(Canvas& c) {
             c.soft(taper(fold.moved(17, 0), 14, 4, 10), kWhite.alpha(0.5), 4);
         }
     });
-    c.rod("M-10 716 Q80 716 152 684", kGold, 15);
-    bow(c, {148, 688}, 42, kGold);
+    // A plain cord, for the tabs hang in front of it.
+    for (const Vec bead : Path("M-4 716 Q80 716 150 686").points(12))
+        pearl(c, bead, 8, kLemon);
 }
 
 void drawValance(Canvas& c) {

@@ -71,7 +71,9 @@ void addPoster(Studio& studio, int number, Caption title, void (*scene)(Canvas&)
         glitter(c, {20, 20, 560, 560}, 24, 15, number);
         lettering(c, title, {50, 40, 500, 190}, kGoldLettering);
         button(c, {140, 760, 320, 106}, kLeaf, Sign::Download, {"Get it", "下载"});
-        c.stroke(rect(c.box()), kWhite, 16);
+        const Path border = rect(c.box().inset(11));
+        c.glossy(rect(c.box()) + rect(c.box().inset(22), 30).reversed(), kLilac, {.shadow = 4, .shine = 0, .depth = 5});
+        c.dashed(border, kWhite.alpha(0.85), 7, 0, 29);
     });
 }
 

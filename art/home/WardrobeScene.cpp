@@ -2,12 +2,12 @@
 #include "art/home/Modes.h"
 
 #include "art/portrait/Portrait.h"
+#include "art/wardrobe/Wardrobe.h"
 
 namespace art {
 namespace {
 
 constexpr int kModel = 4;
-constexpr Color kGown = kRose.lighter(0.15);
 
 void drawFrock(Canvas& c, Vec hook, Color color) {
     c.at(hook, [&] {
@@ -27,34 +27,6 @@ void drawDoor(Canvas& c) {
     const Path door = polygon({{-144, -188}, {-94, -166}, {-94, 90}, {-140, 104}}, 8);
     c.glossy(door, kMint, {.shine = 0.2});
     c.outlined(door.stretched(0.76, 0.9, {-119, -42}), vertical({kCream, kBlush}), kGold, 2);
-}
-
-void drawSkirt(Canvas& c) {
-    const auto tier = [&](double halfWidth, double hem, int frills, Color color) {
-        const Path shape =
-            Path()
-                .moveTo({-15, -128})
-                .lineTo({15, -128})
-                .curveTo({halfWidth * 0.7, -124}, {halfWidth * 0.92, hem - 34}, {halfWidth, hem})
-                .join(scalloped(Path().moveTo({halfWidth, hem}).quadTo({0, hem + 26}, {-halfWidth, hem}), frills))
-                .curveTo({-halfWidth * 0.92, hem - 34}, {-halfWidth * 0.7, -124}, {-15, -128})
-                .close();
-        c.glossy(shape, color, {.outline = 1.5, .shadow = 1.5, .shine = 0.3});
-        c.clip(shape, [&] {
-            for (const double side : {-0.72, -0.28, 0.28, 0.72})
-                c.fill(
-                    taper(Path()
-                              .moveTo({side * 16, -124})
-                              .quadTo({side * halfWidth * 0.9, -100 + (hem + 100) * 0.3}, {side * halfWidth, hem + 14}),
-                          0, 2, 5),
-                    color.darker(0.2).alpha(0.5));
-        });
-    };
-    tier(88, -14, 11, kPearl);
-    tier(83, -26, 9, kSky.lighter(0.2));
-    tier(70, -58, 7, kLemon.lighter(0.15));
-    tier(52, -88, 5, kGown);
-    glitter(c, {-66, -84, 132, 76}, 9, 7, 2);
 }
 
 void drawHatBox(Canvas& c, Box box, Color color) {
@@ -98,20 +70,11 @@ void drawWardrobeTrinkets(Canvas& c) {
     });
 }
 
+/// A doll's proportions keep her face as clear as those on the other buttons.
 void drawGirlInGown(Canvas& c) {
-    const Features& face = featuresOf(kModel);
-    drawSkirt(c);
-    c.bothSides(0, [&] {
-        c.outlined(taper("M-22 -158 Q-36 -128 -56 -108", 11, 9, 7) + ellipse({-59, -105}, 7, 5), face.skin,
-                   lineOf(face), 1);
-    });
-    c.outlined(rect({-7, -184, 14, 26}), shadeOf(face), lineOf(face), 1);
-    c.glossy(Path("M0 -162 Q7 -162 9 -169 L22 -165 C21 -150 16 -138 15 -126 H0").symmetric(), kGown, {.outline = 1.5});
-    c.bothSides(0, [&] { c.glossy(ellipse({-25, -158}, 11, 10), kPearl, {.outline = 1.5}); });
-    c.rod("M-15 -127 Q0 -123 15 -127", kGold, 6, 1);
-    bow(c, {0, -123}, 16, kGold);
+    c.stretched({0, -120}, 0.42, 0.3, [&] { drawDressedFigure(c, {.theme = Theme::RoseBall, .customer = kModel}); });
     c.at({0, -264}, 0.21,
-         [&] { drawGirl(c, {.customer = kModel, .dye = {rgb(0x6B3A26)}, .updo = 6, .accessory = 4, .body = false}); });
+         [&] { drawGirl(c, {.customer = kModel, .dye = {rgb(0x6B3A26)}, .updo = 7, .accessory = 4, .body = false}); });
 }
 
 } // namespace art

@@ -106,7 +106,9 @@ void ribbon(Canvas& c, Box box, Caption title, Color color) {
     c.glossy(bent(rect(front, band * 0.12)), color, {.shadow = 3, .shine = 0.45, .depth = band * 0.07});
     for (const double v : {0.11, 0.89})
         c.dashed(bent(line(front.at(0.03, v), front.at(0.97, v))), kLemon.alpha(0.85), band * 0.025, 7, 7);
-    const Box words = front.inset(band * 0.25, band * 0.09);
+    // Latin words keep room for tails, which would lift them onto the upper stitches.
+    const double drop = c.language() == Language::English ? band * 0.055 : 0;
+    const Box words = front.inset(band * 0.25, band * 0.11).moved(0, drop);
     Lettering style = letteringOn(color);
     style.arch = rise * std::pow(words.w / all.w, 2);
     lettering(c, title, {words.x, words.y, words.w, words.h + style.arch}, style);

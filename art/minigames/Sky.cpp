@@ -46,16 +46,30 @@ void drawToadstoolHouse(Canvas& c, Vec foot, double scale, Color cap) {
     });
 }
 
-/// Nothing but the ridges touches the left and right edges, and they repeat.
+/// Hides the fairground, which stands still behind the moving country.
+void drawCloudBank(Canvas& c) {
+    const auto row = [&](int puffs, double top, const Paint& paint) {
+        const double step = static_cast<double>(kLandscapeWidth) / puffs;
+        Path bank = rect({-step, top + step * 0.6, kLandscapeWidth + 2 * step, kLandscapeHeight});
+        for (int i = -1; i <= puffs; ++i) {
+            const double radius = step * std::array{0.8, 0.58, 0.68}.at((i + 3) % 3);
+            bank += circle({i * step, top + step * 0.8}, radius);
+        }
+        c.fill(bank, paint);
+    };
+    row(18, 2, linear({}, {0, 170}, {kWhite, kIce.mix(kSky, 0.2)}));
+    row(12, 96, linear({0, 96}, {0, 300}, {kWhite, kLavender}));
+    row(9, 210, linear({0, 210}, {0, 420}, {kWhite.mix(kBlush, 0.4), kPink.lighter(0.35)}));
+}
+
+/// Nothing but the clouds and ridges touches the left and right edges, and they repeat.
 void drawLandscape(Canvas& c) {
     constexpr Ridge kFar{410, 34, 2, 0.4};
     constexpr Ridge kMiddle{520, 30, 3, 2.2};
     constexpr Ridge kNear{630, 18, 2, 4};
-    // A haze puts the fairground, which stands still behind all this, far away.
-    c.paint(linear({}, {0, 330}, {kLavender.alpha(0), kLavender.lighter(0.3).alpha(0.7), kBlush}));
-    int seed = 0;
-    for (const Box box : {Box{60, 90, 230, 92}, {520, 10, 180, 72}, {800, 170, 260, 100}, {1200, 50, 190, 76}})
-        scenery::cloud(c, box, kLavender, ++seed);
+    drawCloudBank(c);
+    scenery::balloon(c, {250, 260}, 1.1, kRose);
+    scenery::balloon(c, {1040, 300}, 0.85, kGold);
 
     scenery::castle(c, kFar.foot(640), 1.7);
     drawRidge(c, kFar, kLilac.lighter(0.25));

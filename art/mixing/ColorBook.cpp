@@ -1,12 +1,11 @@
 // The album of mixed colours: a girl for each, beside the two drops that make it.
 #include "art/kit/Kit.h"
-#include "art/mixing/Glassware.h"
 #include "art/portrait/Portrait.h"
 
 namespace art {
 namespace {
 
-constexpr Caption kTitle{"Colour book", "颜色图鉴"};
+constexpr Caption kTitle{"Color Book", "颜色图鉴"};
 
 // The game's hair colours: the base colours, and what each pair of them mixes to.
 constexpr std::array<std::uint32_t, 8> kBaseColors{0xA60D0B, 0x0A3EAB, 0x65BE2A, 0x43271A,
@@ -22,10 +21,14 @@ constexpr std::array<Cut, 5> kCuts{kWaves, kBob, kRinglets, Cut{3}, Cut{2, Textu
 constexpr int kCellSize = 120;
 constexpr Box kCard{4, 10, 112, 110};
 
+Path entryWindow() {
+    return rect(kCard.inset(8).moved(0, -2), 16);
+}
+
 void drawEntry(Canvas& c, std::size_t index, Color first, Color second) {
     const Cut cut = kCuts.at(index % kCuts.size());
     const Color color = rgb(kMixedColors.at(index));
-    const Path window = rect(kCard.inset(8).moved(0, -2), 16);
+    const Path window = entryWindow();
     c.fill(window, vertical({color.lighter(0.9), color.lighter(0.68)}));
     c.clip(window, [&] {
         drawPortrait(
@@ -38,11 +41,16 @@ void drawEntry(Canvas& c, std::size_t index, Color first, Color second) {
     });
 }
 
+/// The shadow of a girl whose colour has yet to be found.
 void drawUnknownEntry(Canvas& c) {
-    c.at({60, 62}, 0.68, [&] {
-        c.outlined(glassware::bottleInside() + capsule({-21, -61, 42, 11}), kLilac.lighter(0.35), kWhite, 4);
-        sign(c, Sign::Question, Box::around({0, 16}, 54, 54), kLilac);
+    c.clip(entryWindow(), [&] {
+        sunburst(c, {60, 60}, 80, kWhite, 10);
+        c.layer({.outline = 2}, [&] {
+            drawPortrait(c, {16, 21, 88, 100}, {.updo = 6});
+            c.layer({.blend = Blend::Atop}, [&] { c.paint(linear({0, 20}, {0, 110}, {kPink, kLilac})); });
+        });
     });
+    sign(c, Sign::Question, Box::around({60, 61}, 40, 40), kViolet);
 }
 
 void drawBookButton(Canvas& c) {

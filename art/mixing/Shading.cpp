@@ -7,7 +7,7 @@ namespace art {
 namespace {
 
 constexpr Caption kDone{"Done", "完成"};
-constexpr Caption kNewColor{"New colour!", "新颜色！"};
+constexpr Caption kNewColor{"New Color!", "新颜色！"};
 constexpr Caption kTryIt{"Try it", "去染发"};
 
 constexpr Box kMirrorArea = Box::around({}, 440, 500);

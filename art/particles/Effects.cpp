@@ -1,7 +1,6 @@
 // The particle files, and the specks that they are made of.
 #include "art/core/Plist.h"
 #include "art/kit/Kit.h"
-#include "art/salon/Tools.h"
 
 namespace art {
 namespace {
@@ -49,14 +48,14 @@ constexpr std::array kEffects = std::to_array<Effect>({
      .speed = {3, 2}, .startSize = {52, 10}, .endSize = {26, 8}, .rotation = {0, 30}, .spin = {0, 8}, .area = {19, 19},
      .gravity = 0.6, .endAlpha = 0.85, .fadeIn = 0.07},
     {.file = "penshui", .speck = "drop", .duration = kEndless, .rate = 130, .life = {0.6, 0.15}, .angle = {220, 15},
-     .speed = {105, 25}, .startSize = {5, 1.5}, .endSize = {8, 2}, .rotation = {38, 8}, .area = {5, 7}, .gravity = -130,
-     .endAlpha = 0.25},
+     .speed = {105, 25}, .startSize = {6, 2}, .endSize = {11, 3}, .rotation = {38, 8}, .area = {5, 7}, .gravity = -130,
+     .endAlpha = 0.55},
     {.file = "chuifengji", .speck = "gust", .duration = kEndless, .rate = 20, .life = {0.65, 0.12}, .angle = {0, 14},
      .speed = {150, 30}, .startSize = {18, 4}, .endSize = {50, 12}, .rotation = {0, 10}, .area = {2, 11},
-     .colors = "FFFFFF FFF6E6 D5F2FF", .endAlpha = 0.25, .fadeIn = 0.25},
+     .colors = "FFFFFF FFF6E6 D5F2FF", .endAlpha = 0.5, .fadeIn = 0.25},
     {.file = "penhu", .speck = "twinkle", .duration = 0.9, .rate = 90, .life = {0.55, 0.15}, .angle = {5, 24},
-     .speed = {420, 160}, .startSize = {22, 8}, .endSize = {44, 14}, .spin = {0, 120}, .gravity = 160, .drag = 2.5,
-     .colors = "FFFFFF C8FFB0 9FF5DA FFF7B8", .endAlpha = 0.3},
+     .speed = {460, 200}, .startSize = {38, 12}, .endSize = {8, 4}, .spin = {0, 120}, .gravity = 160, .drag = 2.5,
+     .colors = "FFFFFF C8FFB0 9FF5DA FFF7B8", .endAlpha = 0.9},
 
     // Taps and small rewards.
     {.file = "dianji", .speck = "star", .burst = 11, .life = {0.5, 0.12}, .speed = {250, 110}, .startSize = {28, 9},
@@ -123,6 +122,22 @@ std::string describe(const Effect& effect) {
     return list.document();
 }
 
+/// Round bubbles of many sizes. The edge is faint, so that many of these merge into one lather.
+void drawSuds(Canvas& c) {
+    c.soft(circle({}, 34), kWhite, 4);
+    Random random(5);
+    for (int i = 0; i < 17; ++i) {
+        const double radius = i < 6 ? random.between(15, 20) : random.between(5, 10);
+        const Vec center = polar(i < 6 ? 26 : random.between(8, 39), i < 6 ? 60 * i : 137 * i);
+        const Color tint = i % 3 == 0 ? kBlush : kIce;
+        c.outlined(circle(center, radius),
+                   radial(center - Vec{0.3, 0.35} * radius, radius * 1.5, {kWhite, kWhite, tint}),
+                   kSky.alpha(i < 6 ? 0.16 : 0.4), 0.8);
+    }
+    bubble(c, {31, -30}, 14);
+    bubble(c, {-36, 28}, 9);
+}
+
 /// Those that the effects colour are white.
 void addSpecks(Studio& studio) {
     const auto add = [&](const char* name, int size, const Painter& painter) {
@@ -130,18 +145,15 @@ void addSpecks(Studio& studio) {
                        [=](Canvas& c) { c.at(c.center(), size / 100.0, [&] { painter(c); }); });
     };
     add("bubble", 64, [](Canvas& c) { bubble(c, {}, 48); });
-    add("foam", 128, [](Canvas& c) {
-        tools::foam(c, {}, 46, 3);
-        bubble(c, {22, -22}, 12);
-        bubble(c, {-18, 16}, 7);
-    });
-    add("drop", 32, [](Canvas& c) {
-        c.outlined(dropShape({0, 12}, 24).stretched(0.75, 1.15), horizontal({kWhite, kSky.lighter(0.4)}), kSky, 4);
+    add("foam", 128, drawSuds);
+    add("drop", 48, [](Canvas& c) {
+        c.outlined(dropShape({0, 12}, 24).stretched(0.8, 1.15), horizontal({kIce, kSky}), kBlue, 4);
+        c.fill(ellipse({-7, 12}, 4, 9), kWhite);
     });
     add("gust", 96, [](Canvas& c) {
         const Path gust = taper("M-44 8 C-20 0 0 12 24 8 C46 2 40 -22 24 -18 C16 -16 16 -6 24 -6", 0, 7, 2) +
                           taper("M-34 22 Q-10 18 16 24", 0, 4, 0);
-        c.outlined(gust, kWhite, kSky.alpha(0.35), 1.2);
+        c.outlined(gust, kWhite, kSky.alpha(0.8), 1.8);
     });
     add("twinkle", 64, [](Canvas& c) { sparkle(c, {}, 48); });
     add("star", 64, [](Canvas& c) { c.outlined(starShape({0, 3}, 49), kWhite, grey(222), 4); });

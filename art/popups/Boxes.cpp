@@ -1,5 +1,6 @@
 // The boards of the tool box, the daily gift, the rating question and the target's copy.
 #include "art/popups/Trimmings.h"
+#include "art/portrait/Portrait.h"
 #include "art/shop/Treasure.h"
 
 namespace art {
@@ -10,12 +11,29 @@ constexpr Caption kPickAGift{"Pick a gift!", "选一份礼物！"};
 constexpr Caption kLikeIt{"Do you like our salon?", "喜欢我们的美发屋吗？"};
 constexpr Caption kRate{"Rate", "评分"};
 
+void drawBalloons(Canvas& c, Vec knot) {
+    const auto balloon = [&](Vec offset, Color color) {
+        const Vec center = knot + offset;
+        c.stroke(Path().moveTo(center).quadTo(center + Vec{0, 110}, knot), kLilac, 2);
+        c.glossy(ellipse(center, 30, 37) + polygon({center, center + Vec{6, 44}, center + Vec{-6, 44}}), color,
+                 {.outline = 1.5});
+    };
+    balloon({4, -222}, kLilac);
+    balloon({34, -166}, kMint);
+    balloon({-16, -140}, kPink);
+    bow(c, knot, 18, kGold);
+}
+
 /// A prize appears in the middle of the rays.
 void drawGiftBoard(Canvas& c) {
     const Box paper = panel(c, {20, 10, c.width() - 20, c.height() - 40}, kLilac);
     c.clip(rect(paper, 38), [&] {
         sunburst(c, {360, 400}, 420, kLemon, 18);
         c.layer({.opacity = 0.6}, [&] { confetti(c, paper.part(0, 0, 1, 0.26), 40, 2); });
+        const Path floor = ellipse({355, 860}, 520, 200);
+        c.outlined(floor, vertical({kBlush, kPink, kPink}), kWhite, 4);
+        c.pattern(floor, {44, 22}, [&] { c.fill(heartShape({}, 6), kWhite.alpha(0.55)); });
+        c.bothSides(355, [&] { drawBalloons(c, {104, 500}); });
     });
     posy(c, {84, 752}, 36, 42);
     posy(c, {626, 752}, 36, -42);
@@ -35,6 +53,22 @@ void drawOpenGift(Canvas& c) {
         c.glossy(rect({70, 112, 24, 95}), kGold, {.outline = 1.8});
     });
     glitter(c, {10, 20, 144, 90}, 6, 12, 3);
+}
+
+void drawRatingBoard(Canvas& c) {
+    const Box paper = panel(c, c.box());
+    c.clip(rect(paper, 30), [&] {
+        sunburst(c, c.center(), 330, kLemon, 18);
+        drawPortrait(c, {22, 172, 152, 176},
+                     {.customer = 4,
+                      .back = kRinglets,
+                      .side = kRinglets,
+                      .dye = {kCocoa},
+                      .accessory = 1,
+                      .mouth = Mouth::Laughing});
+        drawPortrait(c, {446, 172, 152, 176},
+                     {.customer = 2, .back = kWaves, .side = kWaves, .dye = {kLilac, kSky}, .accessory = 2});
+    });
 }
 
 void drawRatingQuestion(Canvas& c) {
@@ -71,7 +105,7 @@ void addBoxes(Studio& studio) {
     studio.picture("common/hz_00007.png", 164, 216, drawOpenGift);
     studio.digits("number/mf_td_6.png", kDigits, 34, 52, kGoldLettering);
 
-    studio.picture("common/mf_bg_8.png", 620, 340, [](Canvas& c) { panel(c, c.box()); });
+    studio.picture("common/mf_bg_8.png", 620, 340, drawRatingBoard);
     studio.localized("5x_t_24.png", 440, 134, drawRatingQuestion);
     addSignedCaption(studio, "5x_t_25.png", Sign::Star, kRate, kLeaf);
 

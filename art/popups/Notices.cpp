@@ -18,9 +18,31 @@ constexpr int kFrameHeight = 920;
 constexpr Box kOpening{80, 122, 440, 548};
 constexpr int kTiara = 4;
 
+/// The frilled cloth of the dressing table on which the mirror stands.
+void drawTableCloth(Canvas& c, Box paper) {
+    const Box cloth{paper.x, kOpening.bottom() + 10, paper.w, paper.bottom() - kOpening.bottom() - 10};
+    c.fill(rect(cloth), vertical({kLilac.lighter(0.35), kLavender.lighter(0.3)}));
+    for (int fold = 0; fold <= 12; ++fold) {
+        const Path crease = line(cloth.at(0.04 + fold * 0.92 / 12, 0), cloth.at(fold / 12.0, 1));
+        c.soft(taper(crease, 2, 7, 12), kViolet.alpha(0.22), 3);
+        c.soft(taper(crease.moved(18, 0), 2, 7, 12), kWhite.alpha(0.5), 4);
+    }
+    const Path frill = line(cloth.at(0, 0), cloth.at(1, 0))
+                           .join(scalloped(line(cloth.at(1, 0.22), cloth.at(0, 0.22)), 7, 0.28))
+                           .close();
+    c.shadow(frill, 4);
+    c.outlined(frill, vertical({kBlush, kWhite}), kPink, 1.5);
+    c.pattern(frill, {24, 13}, [&] { c.fill(circle({}, 2.2), kPink.alpha(0.7)); });
+}
+
 /// The whole board, with a hole through which the customer is seen.
 void drawPreviewFrame(Canvas& c) {
-    panel(c, {0, 24, kFrameWidth, kFrameHeight - 24}, kLilac);
+    const Box paper = panel(c, {0, 24, kFrameWidth, kFrameHeight - 24}, kLilac);
+    c.clip(rect(paper, 38), [&] {
+        c.fill(rect(paper), kBlush.lighter(0.3));
+        c.pattern(rect(paper), {40, 26}, [&] { c.fill(heartShape({}, 6), kWhite); });
+        drawTableCloth(c, paper);
+    });
     c.erase(archShape(kOpening));
     mirrorFrame(c, kOpening, 20);
     mirrorLedge(c, {kOpening.x - 34, kOpening.bottom() - 4, kOpening.w + 68, 30}, kRose);

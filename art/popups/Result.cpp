@@ -55,7 +55,7 @@ void drawMirrorCover(Canvas& c, double shift, Color color) {
     mirrorLedge(c, {opening.x - 21, opening.bottom() - 2, opening.w + 42, 24}, color);
     posy(c, opening.at(0, 1) + Vec{12, -2}, 23, 20);
     posy(c, opening.at(1, 1) + Vec{-12, -2}, 23, -20);
-    const Box plate = Box::around({c.center().x, 401}, 220, 50);
+    const Box plate = Box::around({c.center().x, 399}, 220, 50);
     c.glossy(capsule(plate), color, {.shadow = 3, .shine = 0.4});
     c.dashed(capsule(plate.inset(4)), kWhite.alpha(0.6), 1.5, 5, 5);
 }

@@ -18,15 +18,18 @@ void addUpdoIcons(Studio& studio) {
                         .back = kBob,
                         .side = kBob,
                         .dye = {kDyes.at(static_cast<size_t>(style) % kDyes.size())},
-                        .updo = style,
-                        .body = false};
+                        .updo = style};
         studio.picture(numbered("zaoxing/zx_#.png", style), kPickerIconSize, kPickerIconSize, [=](Canvas& c) {
             // Drawn large and then shrunk, which keeps the lashes and the outlines fine.
-            Canvas large(800, 800);
+            Canvas large(800, 900);
             large.at({400, 150}, [&] { drawGirl(large, girl); });
-            const Box ink = large.inkBounds();
-            const double scale = (kPickerIconSize - 8) / std::max(ink.w, ink.h);
-            c.at(c.center() - ink.center() * scale, scale, [&] { c.draw(large, large.box()); });
+            // Her face stays above the price, however high her hair is piled.
+            constexpr double kChin = 588;
+            const double top = large.inkBounds().y;
+            const double scale = 74 / (kChin - top);
+            c.clip(rect({7, 4, kPickerIconSize - 14, kPickerIconSize - 13}, 19), [&] {
+                c.at({c.center().x - 400 * scale, 7 - top * scale}, scale, [&] { c.draw(large, large.box()); });
+            });
         });
     }
 }

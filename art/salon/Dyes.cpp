@@ -91,8 +91,12 @@ void addCentered(Studio& studio, const char* name, int size, const Painter& pain
 }
 
 void addGradientJars(Studio& studio) {
-    addCentered(studio, "icon/gradient_ys.png", 84, [](Canvas& c) { drawLiquid(c, jarContents()); });
-    addCentered(studio, "icon/gradient_ksg.png", 96, [](Canvas& c) {
+    // In the picker the jar stands high, so that a price hides neither of its colours.
+    const auto addRaised = [&](const char* name, int size, const Painter& painter) {
+        addCentered(studio, name, size, [=](Canvas& c) { c.at({0, -9}, 0.86, [&] { painter(c); }); });
+    };
+    addRaised("icon/gradient_ys.png", 84, [](Canvas& c) { drawLiquid(c, jarContents()); });
+    addRaised("icon/gradient_ksg.png", 96, [](Canvas& c) {
         c.fill(jarShape() + jarContents().reversed(), kIce.alpha(0.9));
         drawJar(c);
         drawJarGleam(c, kWhite.alpha(0.8));
@@ -125,19 +129,20 @@ void addDyes(Studio& studio) {
     addCentered(studio, "gamescene/mf_pic_12.png", 112, drawPotDye);
     studio.picture("icon/mf_dh_13.png", 48, 60, drawClipping);
 
-    // The row of tubes in use.
-    const Path tube = "M10 12 H30 V54 a10 10 0 0 1 -20 0 z";
-    studio.picture("gamescene/renwu_xiaoshiguan_2.png", 40, 70, [=](Canvas& c) {
-        c.clip(rect({0, 24, 40, 46}), [&] { drawLiquid(c, tube); });
+    // The row of tubes in use, each with a tag for its count.
+    const Path tube = "M3 12 H23 V54 a10 10 0 0 1 -20 0 z";
+    studio.picture("gamescene/renwu_xiaoshiguan_2.png", 52, 70, [=](Canvas& c) {
+        c.clip(rect({0, 24, 26, 46}), [&] { drawLiquid(c, tube); });
     });
-    studio.picture("gamescene/renwu_xiaoshiguan_1.png", 40, 70, [=](Canvas& c) {
-        c.fill(rect({10, 12, 20, 12}), kIce);
+    studio.picture("gamescene/renwu_xiaoshiguan_1.png", 52, 70, [=](Canvas& c) {
+        c.outlined(rect({22, 7, 29, 22}, 7), kViolet, kWhite, 1);
+        c.fill(rect({3, 12, 20, 12}), kIce);
         drawGlass(c, tube);
-        c.stroke("M15 20 V52", kWhite.alpha(0.75), 3);
-        c.glossy(rect({12, 2, 16, 9}, 3), kWood, {.outline = 1.2});
-        c.glossy(capsule({6, 9, 28, 6}), kIce, {.outline = 1.2});
+        c.stroke("M8 20 V52", kWhite.alpha(0.75), 3);
+        c.glossy(rect({5, 2, 16, 9}, 3), kWood, {.outline = 1.2});
+        c.glossy(capsule({1, 9, 24, 6}), kIce, {.outline = 1});
     });
-    studio.digits("gamescene/renwu_xiaoshiguan_3.png", "×0123456789", 14, 20, {});
+    studio.digits("gamescene/renwu_xiaoshiguan_3.png", "×0123456789", 14, 20, {.edge = kPlum, .edgeWidth = 0.06});
 }
 
 const Assets kAssets(addDyes);

@@ -1,5 +1,5 @@
 // What stands in front of the salon: the tool tray, the target's frame, and the play's buttons and notices.
-#include "art/kit/Kit.h"
+#include "art/shop/Boards.h"
 
 namespace art {
 namespace {
@@ -54,15 +54,15 @@ void drawTargetFrame(Canvas& c) {
     c.innerShade(targetWindow(), kViolet.alpha(0.35), 4, {1, 3});
     c.glossy(targetOutline() + targetWindow().reversed(), kGold, {.outline = 2, .shine = 0, .depth = 3});
     c.dashed("M11 230 V92 C11 41 47 11 100 11 C153 11 189 41 189 92 V230", kWhite.alpha(0.9), 4, 0, 12);
-    c.bothSides(100, [&] { flower(c, {20, 244}, 17); });
-    bow(c, {36, 34}, 27);
+    // No bows or flowers near her hair: a child would take them for part of the wish.
+    c.bothSides(100, [&] { star(c, {22, 244}, 18, kLemon); });
 }
 
+/// Drawn to the right of its picture's middle, clear of the reward that it doubles.
 void drawDoubleRewardButton(Canvas& c) {
-    badge(c, {4, 0, 132, 132}, "×2", kOrange);
-    c.layer({.outline = 2, .shadow = 2}, [&] {
-        coin(c, {30, 108}, 22);
-        videoSign(c, {106, 110}, 26);
+    c.layer({.outline = 3, .shadow = 3}, [&] {
+        badge(c, {28, 10, 104, 104}, "×2", kOrange);
+        videoSign(c, {80, 110}, 23);
     });
 }
 
@@ -86,7 +86,7 @@ void addWords(Studio& studio, const char* name, int width, int height, Caption c
 
 void addHairstyleAlbum(Studio& studio) {
     studio.localized("tankuang_faxingliebiao_1.png", 460, 116, [](Canvas& c) { ribbon(c, c.box(), kMyHairstyles); });
-    addWords(studio, "tankuang_faxingliebiao_3_1.png", 150, 54, kDelete);
+    addButtonCaption(studio, "tankuang_faxingliebiao_3_1.png", Sign::Bin, kDelete);
     addWords(studio, "tishi_yuyan.png", 380, 56, kSaved);
     addWords(studio, "tishi_yiman_1_1.png", 380, 56, kAlbumFull);
     studio.picture("fx/tankuang_faxingliebiao_6.png", 76, 76,
@@ -115,7 +115,8 @@ void addFurniture(Studio& studio) {
     studio.picture("common/mf_bg_2.png", 720, 220, drawValance);
     studio.picture("gamescene/cz_bg_5.png", 200, 268, drawTargetBacking);
     studio.picture("gamescene/yiwang_1_8.png", 200, 268, drawTargetFrame);
-    studio.localized("yx_t_32.png", 210, 90, [](Canvas& c) { button(c, c.box(), kRose, kTarget); });
+    // Shown at 0.4 over her chest; drawn low in its picture, it lands on the frame's foot.
+    studio.localized("yx_t_32.png", 280, 250, [](Canvas& c) { button(c, {0, 140, 280, 110}, kRose, kTarget); });
 
     studio.picture("gamescene/wb_bt_1.png", 350, 126, [](Canvas& c) { button(c, c.box(), kLeaf); });
     studio.localized("wb_t_2.png", 270, 104, [](Canvas& c) {

@@ -24,8 +24,8 @@ void addCounters(Studio& studio) {
         coin(c, {29, 29}, 28);
     });
     studio.picture("sy/shouye_tiao_1_7.png", kCounterWidth, kCounterHeight, [=](Canvas& c) {
-        drawTrack(c, kTrack, kLilac);
-        diamond(c, {31, 29}, 29);
+        drawTrack(c, kTrack.part(0.07, 0, 1, 1), kLilac);
+        c.layer({.outline = 1.5}, [&] { diamond(c, {37, 29}, 27); });
     });
     // As large as a counter, so that a tap anywhere on one opens its dialog.
     studio.picture("sy/shouye_tiao_1_5.png", kCounterWidth, kCounterHeight, [](Canvas& c) {

@@ -64,14 +64,16 @@ void addCoinDialog(Studio& studio) {
     studio.digits("duihuan/zs/tankuang_goumai_1_8.png", "./0123456789", 26, 38, letteringOn(kViolet));
 }
 
+void drawOfferDisc(Canvas& c, Vec center) {
+    const Path disc = circle(center, 48);
+    c.outlined(disc, outward({kWhite, kLemon}), kWhite, 3);
+    c.clip(disc, [&] { sunburst(c, center, 80, kGold, 10); });
+}
+
 void addOfferRows(Studio& studio) {
     studio.picture("duihuan/tankuang_goumai_1_13.png", 250, 52, [](Canvas& c) { well(c, c.box(), kBlush); });
     studio.picture("duihuan/zs/tankuang_goumai_1_9.png", 540, 138, [](Canvas& c) { card(c, c.box(), kBlush, 34); });
-    studio.picture("duihuan/zs/tankuang_goumai_1_2.png", 112, 112, [](Canvas& c) {
-        const Path disc = circle({56, 51}, 48);
-        c.outlined(disc, outward({kWhite, kLemon}), kWhite, 3);
-        c.clip(disc, [&] { sunburst(c, {56, 51}, 80, kGold, 10); });
-    });
+    studio.picture("duihuan/zs/tankuang_goumai_1_2.png", 112, 112, [](Canvas& c) { drawOfferDisc(c, {56, 51}); });
     for (const char* name : {"duihuan/zs/tankuang_goumai_1_12.png", "duihuan/jinbi/tankuang_duihuan_1_7.png"})
         studio.picture(name, 28, 28, [](Canvas& c) { sign(c, Sign::Close, c.box()); });
     studio.picture("duihuan/showWaiGuang.png", 560, 170, [](Canvas& c) {
@@ -92,17 +94,21 @@ void addTubePrice(Studio& studio, const std::string& name, Caption price) {
 void addTubeDialog(Studio& studio) {
     addBoard(studio, "shiguan_tankuang_1.png", kTubeBoard);
     addTitle(studio, "tankuang_shiguangoumai_1_2.png", {"Empty Tubes", "购买试管"}, kTeal);
-    studio.picture("shiguan_tankuang_2.png", 520, 134, [](Canvas& c) { card(c, c.box(), kLavender, 34); });
+    studio.picture("shiguan_tankuang_2.png", 520, 134, [](Canvas& c) {
+        card(c, c.box(), kLavender, 34);
+        drawOfferDisc(c, {126, 64});
+        speechBubble(c, {184, 13, 110, 56}, {170, 78}, kLilac);
+    });
     addTubePrice(studio, "shiguan_tankuang_3.png", "300");
     addTubePrice(studio, "shiguan_tankuang_4.png", "3000");
     studio.picture("shiguan_tankuang_5.png", 250, 76, [](Canvas& c) {
-        well(c, {20, 12, 210, 52}, kLilac);
-        emptyTubes(c, {36, 38}, 36, 2);
-        sign(c, Sign::Plus, {62, 26, 24, 24}, kViolet);
+        well(c, {20, 12, 170, 52}, kLilac);
+        c.layer({.outline = 2}, [&] { emptyTubes(c, {36, 38}, 34, 2); });
+        sign(c, Sign::Plus, {70, 26, 24, 24}, kViolet);
     });
     studio.picture("shiguan_tankuang_6.png", 130, 112, [](Canvas& c) {
-        emptyTubes(c, {48, 55}, 52, 2);
-        sign(c, Sign::Close, {106, 16, 24, 24}, kViolet);
+        c.layer({.outline = 2}, [&] { emptyTubes(c, {36, 54}, 42, 2); });
+        sign(c, Sign::Close, {106, 17, 22, 22});
     });
 }
 

@@ -38,7 +38,7 @@ void drawFaceIcon(Canvas& c, int customer) {
                     .dye = {kHair.at(static_cast<size_t>(customer - 1))}};
     const Path frame = circle(c.center(), 46);
     c.outlined(frame, kBlush, kWhite, 3);
-    c.clip(frame, [&] { closeUp(c, Box::around({0, 300}, 450, 450), [&](Canvas& large) { drawGirl(large, girl); }); });
+    c.clip(frame, [&] { closeUp(c, Box::around({0, 345}, 480, 480), [&](Canvas& large) { drawGirl(large, girl); }); });
 }
 
 void addHeadIcons(Studio& studio) {

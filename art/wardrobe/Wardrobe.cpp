@@ -100,13 +100,17 @@ const Assets kAssets(addWardrobe);
 
 } // namespace
 
-void drawOutfit(Canvas& c, const Outfit& outfit) {
+void drawDressedFigure(Canvas& c, const Outfit& outfit) {
     const bool hasGarment = outfit.theme < Theme::Queen || outfit.theme > Theme::Unicorn;
-    wear(c, kWings, outfit.theme, outfit.variant);
-    drawBackHair(c, outfit.hairstyle);
     drawFigure(c, outfit.customer);
     for (const Kind& kind : kClothes)
         wear(c, kind, kind.rail == garments && !hasGarment ? Theme::Ballet : outfit.theme, outfit.variant);
+}
+
+void drawOutfit(Canvas& c, const Outfit& outfit) {
+    wear(c, kWings, outfit.theme, outfit.variant);
+    drawBackHair(c, outfit.hairstyle);
+    drawDressedFigure(c, outfit);
     drawModelHead(c, outfit.customer);
     drawFrontHair(c, outfit.hairstyle);
     wear(c, kHats, outfit.theme, outfit.variant);

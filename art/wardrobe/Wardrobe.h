@@ -75,5 +75,7 @@ struct Outfit {
 
 /// The model in all the pieces of a theme, stacked as the game does. A theme without a garment borrows the tutu.
 void drawOutfit(Canvas& c, const Outfit& outfit);
+/// The same from the neck down, without wings.
+void drawDressedFigure(Canvas& c, const Outfit& outfit);
 
 } // namespace art
