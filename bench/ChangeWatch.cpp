@@ -7,8 +7,8 @@ namespace {
 constexpr int kEarlyChange = 20;
 constexpr int kLastChange = 200;
 /// To stay within a minute, each scene's first frame is drawn and then only one in so many.
-constexpr int kEarlyDrawInterval = 2;
-constexpr int kLaterDrawInterval = 30;
+constexpr int kEarlyDrawInterval = 4;
+constexpr int kLaterDrawInterval = 60;
 
 void drawFrame() {
     engine::director().draw();

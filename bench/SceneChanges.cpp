@@ -13,6 +13,7 @@ constexpr float kPageSeconds = 0.6f;
 void arriveAt(Player& player, const std::string& scene) {
     player.waitUntil([&] { return classNameOf(*player.scene()) == scene; }, scene);
     player.wait(kArrivalSeconds);
+    player.scriptedHost().forgetCalls();
 }
 
 void go(Player& player, std::string_view button, const std::string& scene) {
@@ -60,10 +61,11 @@ void visit(Player& player, std::string_view button, const std::string& scene) {
     go(player, kHomeButton, "CMainScene");
 }
 
-void playMiniGames(Player& player) {
+/// Three of the four, in turn.
+void playMiniGames(Player& player, int round) {
     go(player, "shouye_1_10.png", "CMiNiGameSelectView");
-    for (const char* card : {"yx_bg_2.png[1]", "yx_bg_2.png[2]", "yx_bg_2.png[3]", "yx_bg_2.png[4]"}) {
-        player.tap(card);
+    for (int game = round; game < round + 3; ++game) {
+        player.tap("yx_bg_2.png[" + std::to_string(game % 4 + 1) + "]");
         player.wait(kArrivalSeconds);
         go(player, "x_t_20.png", "CLittleGameScene");
         go(player, "x_t_5.png", "CMiNiGameSelectView");
@@ -76,17 +78,20 @@ void playMiniGames(Player& player) {
 void changeScenes(benchmark::State& state) {
     const double bareMb = startBareWindow().peakMb;
     SeasonedPlayer player;
+    // The test player's notes would count as the game's memory.
+    engine::audio().setEffectObserver(nullptr);
     engine::audio().openDevice();
     player.launch();
     ChangeWatch watch(player);
     while (state.KeepRunning()) {
         arriveAt(player, "CMainScene");
-        while (!watch.done()) {
+        // A round is twenty changes, so the 20th and the 200th lead to the same screen.
+        for (int round = 0; !watch.done(); ++round) {
             serveTwoCustomers(player);
             styleDressUpAndRestyle(player);
             visit(player, "ys_61_bt_4.png", "ClothingSc");
             visit(player, "ys_61_bt_1.png", "ColorSc");
-            playMiniGames(player);
+            playMiniGames(player, round);
         }
     }
     state.SetLabel("longest frame: " + watch.longestFrameScene());

@@ -6,6 +6,7 @@
 #include "Classes/guiTwo/vktUIProgressBar.h"
 #include "Classes/mycode/Tools.h"
 #include "Classes/progress/CGlobalData.h"
+#include "engine/scene/ShaderWarmUp.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void startSound() {
 CHomeView::CHomeView() {
     setTopTouchEnabled(true);
     addPictures();
+    add(make<engine::ShaderWarmUp>());
     timers().everyFrame(kBarTimer, [this] { updateBar1(); });
     recordLaunch();
     startSound();

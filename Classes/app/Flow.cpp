@@ -8,30 +8,56 @@
 #include "Classes/salon/CGameScene.h"
 #include "Classes/salon/GameLoadingScene.h"
 
+namespace {
+
+void releaseLargePictures(Node& node) {
+    constexpr float kLargeArea = 500 * 500;
+    for (Node* child : node.children())
+        releaseLargePictures(*child);
+    auto* sprite = dynamic_cast<Sprite*>(&node);
+    if (!sprite || sprite->width() * sprite->height() < kLargeArea)
+        return;
+    const std::string file = sprite->picture();
+    const std::weak_ptr<Texture> texture = sprite->frame().texture;
+    sprite->setFrame({nullptr, sprite->frame().rect, file});
+    if (texture.use_count() == 1)
+        textures().remove(file);
+}
+
+/// The running scene is not drawn again, so its large pictures make room for those of the next.
+template <class NextScene>
+void replaceSceneWith() {
+    if (Scene* running = director().runningScene())
+        releaseLargePictures(*running);
+    director().replaceScene(make<NextScene>());
+}
+
+} // namespace
+
 void openSplash() {
-    director().replaceScene(make<CHomeView>());
+    replaceSceneWith<CHomeView>();
 }
 
 void openHome() {
-    director().replaceScene(make<CMainScene>());
+    replaceSceneWith<CMainScene>();
 }
 
 void openSalon() {
     frames().loadSheet("icon/gametools.plist");
     frames().loadSheet("icon/iconItem1.plist");
-    director().replaceScene(make<CGameScene>());
+    replaceSceneWith<CGameScene>();
 }
 
 void openSalonThroughLoading() {
-    director().replaceScene(make<GameLoadingScene>());
+    replaceSceneWith<GameLoadingScene>();
 }
 
 void openDressUp() {
-    director().replaceScene(make<ClothingSc>());
+    replaceSceneWith<ClothingSc>();
 }
 
 void openColorMixing() {
-    director().replaceScene(make<ColorSc>());
+    replaceSceneWith<ColorSc>();
 }
 
 void openMiniGames() {

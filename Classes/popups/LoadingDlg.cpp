@@ -8,12 +8,11 @@ namespace {
 
 constexpr const char* kLoadTimer = "updateZairu";
 
-/// Hair is dyed from its pixels before it is shown, so a texture of the grey picture would be of no use.
+} // namespace
+
 bool isDyedHair(const std::string& file) {
     return file.starts_with("hair1/") && (file.ends_with("/Aa.png") || file.find("_a_") != std::string::npos);
 }
-
-} // namespace
 
 LoadingDlg::LoadingDlg(TexturePreloadList paths) : m_paths(std::move(paths)) {
     setColor(kNoMaskColor);

@@ -7,6 +7,9 @@
 
 using TexturePreloadList = std::vector<std::string>;
 
+/// Hair is dyed from its pixels before it is shown, so a texture of the grey picture would be of no use.
+bool isDyedHair(const std::string& file);
+
 /// Covers the screen while the next scene's pictures are loaded: the first in the background, the rest one a frame.
 /// Add it to the scene as a plain child; it is never `show`n.
 class LoadingDlg final : public SparkleDialog {

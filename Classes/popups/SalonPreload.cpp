@@ -61,6 +61,15 @@ TexturePreloadList customerPreloadList() {
     return list;
 }
 
+void decodeSalonAhead() {
+    TexturePreloadList list = customerPreloadList();
+    append(list, kRoomPictures);
+    for (const std::string& file : list) {
+        if (!isDyedHair(file))
+            textures().decodeAhead(file);
+    }
+}
+
 TexturePreloadList prepareSalonVisit() {
     TexturePreloadList list(kSheets.begin(), kSheets.end());
     appendNextLooks(list);

@@ -10,6 +10,9 @@ void chooseSalonPlay(bool freeStyling);
 /// The face that the progress model names, unwashed and in her plainest hair. The dress-up scene needs these too.
 TexturePreloadList customerPreloadList();
 
+/// Has the room and the customer decoded on other threads, for a salon that is built in the next step.
+void decodeSalonAhead();
+
 /// Draws the next customer and her target look, and lists the sheets and the pictures of the two looks.
 TexturePreloadList prepareSalonVisit();
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Premultiply.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -29,6 +30,12 @@ bool isUpright(const Transform& t) {
 bool isNaturalSize(const Transform& t) {
     constexpr float kTolerance = 1e-4f;
     return isUpright(t) && std::abs(std::abs(t[0][0]) - 1) < kTolerance && std::abs(std::abs(t[1][1]) - 1) < kTolerance;
+}
+
+bool liesOnPixels(const Transform& t) {
+    constexpr float kTolerance = 1e-2f;
+    const Vec2 offset(t[2]);
+    return isNaturalSize(t) && glm::distance(offset, glm::round(offset)) < kTolerance;
 }
 
 float largestScale(const Transform& t) {
@@ -96,7 +103,7 @@ void Renderer::slice(const Transform& toTarget, const Rect& box, const Rect& sou
     if (!paint.texture || source.empty() || box.empty())
         return;
     const Transform fromSource = mapping(toTarget, box, source);
-    prepare(paint, smoothFilter(fromSource));
+    prepare(paint, liesOnPixels(fromSource) ? Filter::Nearest : smoothFilter(fromSource));
     quad(fromSource, source);
 }
 

@@ -85,13 +85,8 @@ void Director::step() {
         ActionList::stepAll(kStepSeconds * m_timeScale);
         Timers::stepAll(kStepSeconds * m_timeScale);
     }
-    const Scene* before = m_running;
     changeScene();
-    const bool changed = m_running != before;
     sweep();
-    // Only now is the old scene gone, and with it the last use of its pictures.
-    if (changed)
-        textures().removeUnused();
 }
 
 void Director::changeScene() {
@@ -111,11 +106,16 @@ void Director::changeScene() {
         next->enterStage();
         next->announceSceneShown();
     }
+    // Only with the old scene goes the last use of its pictures.
+    sweep();
+    textures().removeUnused();
 }
 
 void Director::draw() {
     if (m_surfaceSize.width < 1 || m_surfaceSize.height < 1)
         return;
+    // A touch may have replaced the scene since the last step.
+    changeScene();
     compose();
     renderer().submit();
 }
