@@ -30,6 +30,29 @@ std::optional<std::vector<char>> encodePng(const Image& image) {
     return encoded ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
+/// Whether the chunks, each a length, a name, its data and a checksum, lead to the last one within the file.
+bool pngIsWhole(std::string_view file) {
+    constexpr std::size_t kSignatureBytes = 8;
+    constexpr std::size_t kFieldBytes = 4;
+    for (std::size_t at = kSignatureBytes; at + 3 * kFieldBytes <= file.size();) {
+        if (file.substr(at + kFieldBytes, kFieldBytes) == "IEND")
+            return true;
+        std::size_t length = 0;
+        for (const unsigned char byte : file.substr(at, kFieldBytes))
+            length = length << 8 | byte;
+        at += length + 3 * kFieldBytes;
+    }
+    return false;
+}
+
+/// The decoders do not notice the end of a file: that of PNG may then loop for ever, that of JPEG makes the rest up.
+bool isCutShort(const Bytes& bytes) {
+    const std::string_view file(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (file.starts_with("\x89PNG"))
+        return !pngIsWhole(file);
+    return file.starts_with("\xFF\xD8") && file.rfind("\xFF\xD9") == std::string_view::npos;
+}
+
 } // namespace
 
 Image::Image(int columns, int rows, Rgba fill)
@@ -56,6 +79,10 @@ std::optional<Image> Image::load(const std::string& file) {
     const auto bytes = files().read(file);
     if (!bytes)
         return std::nullopt;
+    if (isCutShort(*bytes)) {
+        logError("cannot decode " + file + ": it is cut short");
+        return std::nullopt;
+    }
     auto image = toImage(own(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)));
     if (!image)
         logError("cannot decode " + file + ": " + SDL_GetError());

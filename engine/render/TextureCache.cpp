@@ -1,10 +1,22 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <future>
 #include <utility>
 
 namespace engine {
+namespace {
+
+std::optional<Image> loadOnOwnThread(const std::string& file) {
+    std::optional<Image> image = Image::load(file);
+    // SDL keeps an error text for each thread, and frees it only for threads of its own making.
+    SDL_TLSCleanup();
+    return image;
+}
+
+} // namespace
 
 struct TextureCache::Load {
     std::string file;
@@ -49,7 +61,7 @@ LoadTicket TextureCache::loadInBackground(const std::string& file, std::function
     auto ticket = std::make_shared<std::function<void(TexturePtr)>>(std::move(done));
     auto load = std::make_shared<Load>(Load{file, {}, ticket});
     if (!find(file))
-        load->image = std::async(std::launch::async, [file] { return Image::load(file); });
+        load->image = std::async(std::launch::async, loadOnOwnThread, file);
     m_loads.push_back(std::move(load));
     return ticket;
 }

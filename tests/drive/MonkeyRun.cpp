@@ -14,12 +14,14 @@ constexpr int kOvertimeFrames = 60 * 60 * Player::kFramesPerSecond;
 
 /// Ticks off what is on the screen, and returns the names that are still to be seen.
 std::string lookOut(const std::vector<std::string>& sights, MonkeyProgress& progress) {
-    const std::vector<engine::Node*> nodes = unmaskedNodes();
+    std::vector<engine::Node*> nodes = unmaskedNodes();
+    nodes.push_back(engine::director().runningScene());
     std::string unseen;
     for (std::size_t index = 0; index < sights.size(); ++index) {
         if (progress.seen.test(index))
             continue;
-        if (std::ranges::any_of(nodes, [&](const engine::Node* node) { return answersTo(*node, sights[index]); })) {
+        if (std::ranges::any_of(nodes,
+                                [&](const engine::Node* node) { return node && answersTo(*node, sights[index]); })) {
             progress.seen.set(index);
             std::cout << "saw " << sights[index] << " after " << progress.frames / Player::kFramesPerSecond << " s\n";
         } else {

@@ -5,6 +5,7 @@
 #include "tests/support/Screens.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,7 +87,12 @@ private:
 /// A sanitizer's report must not vanish with a captured log, so the log goes through a stream of its own.
 class CapturedLog final {
 public:
-    CapturedLog() : m_original(std::exchange(stderr, std::fopen(path().c_str(), "w"))) {}
+    CapturedLog() : m_original(std::exchange(stderr, std::fopen(path().c_str(), "w"))) {
+        // A decoder that loops and complains would fill the disk long before the test timed out.
+        constexpr rlim_t kMostBytes = 256 << 20;
+        const rlimit limit{kMostBytes, kMostBytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     CapturedLog(const CapturedLog&) = delete;
     CapturedLog& operator=(const CapturedLog&) = delete;
     ~CapturedLog() { std::fclose(std::exchange(stderr, m_original)); }

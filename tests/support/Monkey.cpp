@@ -11,12 +11,13 @@ namespace {
 
 /// Drawing is slow, but has faults of its own to find.
 constexpr int kFramesBetweenPictures = 10 * Player::kFramesPerSecond;
-constexpr int kLongestStaySeconds = 60;
+constexpr int kLongestStaySeconds = 90;
 
 /// The buttons that lead out of a scene: home, and a mini game's cross.
 constexpr std::array kWaysOut{"huishouye_anniu_1.png", "x_bt_4.png"};
-/// The buttons that lead deeper into the game: next page, finish, buy, next customer, and bottle the mix.
-constexpr std::array kWaysOn{"m_rightBtn", "m_finishBtn", "unlockBtn", "wc_t_19.png", "wangcheng"};
+/// The buttons that lead deeper into the game: next page, finish, a picker's row, buy, next customer, and bottle the
+/// mix.
+constexpr std::array kWaysOn{"m_rightBtn", "m_finishBtn", "Button", "unlockBtn", "wc_t_19.png", "wangcheng"};
 /// Round the customer's head, as fractions of the window: foam, shower and dryer all do their work along it.
 constexpr std::array<Vec2, 6> kRoundTheHead{
     {{0.93f, 0.47f}, {0.92f, 0.66f}, {0.75f, 0.76f}, {0.5f, 0.76f}, {0.29f, 0.66f}, {0.29f, 0.47f}}};
@@ -51,7 +52,7 @@ void Monkey::play(float seconds) {
 
 void Monkey::act() {
     noticeScene();
-    if (!(chance(20) && pressOn()) && !(chance(30) && useTool()))
+    if (!(chance(18) && pressOn()) && !(chance(50) && useTool()))
         fumble();
     m_player.step(chance(70) ? between(0, 10) : between(10, 60));
     if (m_player.framesPlayed() >= m_nextPicture) {
@@ -101,7 +102,9 @@ void Monkey::noticeScene() {
     if (m_scene.get() == m_player.scene())
         return;
     m_scene = m_player.scene();
-    m_staysUntil = m_player.framesPlayed() + between(0, kLongestStaySeconds) * Player::kFramesPerSecond;
+    // The way out of the mini games leads through their menu: staying there every time would be staying for ever.
+    const int seconds = m_player.find("CMiNiGameSelectView") && chance(70) ? 0 : between(0, kLongestStaySeconds);
+    m_staysUntil = m_player.framesPlayed() + seconds * Player::kFramesPerSecond;
 }
 
 bool Monkey::pressOn() {
