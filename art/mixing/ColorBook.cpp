@@ -46,7 +46,7 @@ void drawUnknownEntry(Canvas& c) {
     c.clip(entryWindow(), [&] {
         sunburst(c, {60, 60}, 80, kWhite, 10);
         c.layer({.outline = 2}, [&] {
-            drawPortrait(c, {16, 21, 88, 100}, {.updo = 6});
+            drawPortrait(c, {14, 18, 92, 104}, {.updo = 9});
             c.layer({.blend = Blend::Atop}, [&] { c.paint(linear({0, 20}, {0, 110}, {kPink, kLilac})); });
         });
     });

@@ -14,13 +14,13 @@ constexpr Caption kRate{"Rate", "评分"};
 void drawBalloons(Canvas& c, Vec knot) {
     const auto balloon = [&](Vec offset, Color color) {
         const Vec center = knot + offset;
-        c.stroke(Path().moveTo(center).quadTo(center + Vec{0, 110}, knot), kLilac, 2);
+        c.stroke(Path().moveTo(center).quadTo(center + Vec{0, 64}, knot), kLilac, 2);
         c.glossy(ellipse(center, 30, 37) + polygon({center, center + Vec{6, 44}, center + Vec{-6, 44}}), color,
                  {.outline = 1.5});
     };
-    balloon({4, -222}, kLilac);
-    balloon({34, -166}, kMint);
-    balloon({-16, -140}, kPink);
+    balloon({4, -138}, kLilac);
+    balloon({34, -96}, kMint);
+    balloon({-16, -78}, kPink);
     bow(c, knot, 18, kGold);
 }
 
