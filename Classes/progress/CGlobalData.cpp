@@ -16,13 +16,18 @@ constexpr StoredNumber kLaunchCounted{"CreatTj"};
 constexpr StoredNumber kUpdate6Mark{"gx6", 1};
 constexpr StoredNumber kUpdate6Level{"gx6Lv", 1};
 constexpr StoredNumber kGiftVersion{"BanBen"};
-constexpr StoredNumber kFirstRewritePending{"GengXin", 1};
-constexpr StoredNumber kSecondRewritePending{"NewGengXin", 1};
+constexpr StoredNumber kFirstRewritePending{"GengXin"};
+constexpr StoredNumber kSecondRewritePending{"NewGengXin"};
 constexpr StoredNumber kSavedHairstyles{"createFx"};
 constexpr StoredNumber kModelHairstyle{"FxCurrent"};
 
 constexpr float kDesignAspect = 0.5625f;
 constexpr float kTallBannerShare = 0.1015625f;
+
+/// A mark is first written once its rewrite is done. So a damaged one means done: a second rewrite would lose purchases.
+int readRewriteMark(const StoredNumber& mark) {
+    return store().contains(mark.key) ? mark.get() : 1;
+}
 
 } // namespace
 
@@ -114,7 +119,7 @@ void CGlobalData::setBanBen(int version) {
 }
 
 int CGlobalData::getGengXin() const {
-    return kFirstRewritePending.get();
+    return readRewriteMark(kFirstRewritePending);
 }
 
 void CGlobalData::setGengXin(int pending) {
@@ -122,7 +127,7 @@ void CGlobalData::setGengXin(int pending) {
 }
 
 int CGlobalData::getNewGengXin() const {
-    return kSecondRewritePending.get();
+    return readRewriteMark(kSecondRewritePending);
 }
 
 void CGlobalData::setNewGengXin(int pending) {

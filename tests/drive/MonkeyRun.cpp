@@ -34,7 +34,7 @@ std::string lookOut(const std::vector<std::string>& sights, MonkeyProgress& prog
 /// What is still unseen is most likely where the script began.
 void leadBack(Drive& drive) {
     const std::string_view screen = drive.carryover.lastOpenedScreen.get();
-    if (!screen.empty() && drive.player.scene<CMainScene>())
+    if (!screen.empty() && screen != "home" && drive.player.scene<CMainScene>())
         drive.player.open(screen);
 }
 
@@ -64,7 +64,7 @@ void runMonkey(Drive& drive, Words& words) {
             progress = {};
             return;
         }
-        if (progress.frames >= frames && referee.sawSceneChange())
+        if (!unseen.empty() && referee.sawSceneChange())
             leadBack(drive);
         if (progress.frames >= frames + kOvertimeFrames && !unseen.empty())
             throw std::runtime_error("the monkey never saw" + unseen);

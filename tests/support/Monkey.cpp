@@ -13,8 +13,8 @@ namespace {
 constexpr int kFramesBetweenPictures = 10 * Player::kFramesPerSecond;
 constexpr int kLongestStaySeconds = 90;
 
-/// The buttons that lead out of a scene: home, and a mini game's cross.
-constexpr std::array kWaysOut{"huishouye_anniu_1.png", "x_bt_4.png"};
+/// The buttons that lead out of a scene: home, a mini game's cross, and the modes of the home menu.
+constexpr std::array kWaysOut{"huishouye_anniu_1.png", "x_bt_4.png", "ys_61_bt_1.png", "ys_61_bt_2.png", "ys_61_bt_3.png", "ys_61_bt_4.png", "shouye_1_10.png"};
 /// The buttons that lead deeper into the game: next page, finish, a picker's row, buy, next customer, and bottle the
 /// mix.
 constexpr std::array kWaysOn{"m_rightBtn", "m_finishBtn", "Button", "unlockBtn", "wc_t_19.png", "wangcheng"};
@@ -52,7 +52,7 @@ void Monkey::play(float seconds) {
 
 void Monkey::act() {
     noticeScene();
-    if (!(chance(18) && pressOn()) && !(chance(50) && useTool()))
+    if (!(chance(22) && pressOn()) && !(chance(50) && useTool()))
         fumble();
     m_player.step(chance(70) ? between(0, 10) : between(10, 60));
     if (m_player.framesPlayed() >= m_nextPicture) {
