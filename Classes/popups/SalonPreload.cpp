@@ -5,6 +5,7 @@
 #include "Classes/progress/CGlobalData.h"
 
 #include <array>
+#include <set>
 
 namespace {
 
@@ -61,13 +62,19 @@ TexturePreloadList customerPreloadList() {
     return list;
 }
 
-void decodeSalonAhead() {
+HairAhead decodeSalonAhead() {
     TexturePreloadList list = customerPreloadList();
     append(list, kRoomPictures);
-    for (const std::string& file : list) {
-        if (!isDyedHair(file))
+    append(list, CGlobalData::getInstance().getCurRoleHairFileVec());
+    append(list, CGlobalData::getInstance().getTargetRoleHairFileVec());
+    HairAhead hair;
+    for (const std::string& file : std::set(list.begin(), list.end())) {
+        if (isDyedHair(file))
+            hair.push_back(engine::loadSharedAhead(file));
+        else
             textures().decodeAhead(file);
     }
+    return hair;
 }
 
 TexturePreloadList prepareSalonVisit() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Classes/popups/LoadingDlg.h"
+#include "engine/render/ImageAhead.h"
+
+using HairAhead = std::vector<engine::ImageAhead>;
 
 // What a `LoadingDlg` loads before the salon opens. `openSalon` adds the sheets' frames itself.
 
@@ -11,7 +14,8 @@ void chooseSalonPlay(bool freeStyling);
 TexturePreloadList customerPreloadList();
 
 /// Has the room and the customer decoded on other threads, for a salon that is built in the next step.
-void decodeSalonAhead();
+/// Keep the result until then.
+[[nodiscard]] HairAhead decodeSalonAhead();
 
 /// Draws the next customer and her target look, and lists the sheets and the pictures of the two looks.
 TexturePreloadList prepareSalonVisit();

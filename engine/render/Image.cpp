@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -91,10 +92,14 @@ std::optional<Image> Image::load(const std::string& file) {
 
 std::shared_ptr<const Image> Image::loadShared(const std::string& file) {
     static std::map<std::string, std::weak_ptr<const Image>> loaded;
-    std::weak_ptr<const Image>& known = loaded[file];
-    std::shared_ptr<const Image> image = known.lock();
-    if (!image)
-        known = image = std::make_shared<const Image>(load(file).value_or(Image()));
+    static std::mutex mutex;
+    std::unique_lock lock(mutex);
+    if (auto known = loaded[file].lock())
+        return known;
+    lock.unlock();
+    auto image = std::make_shared<const Image>(load(file).value_or(Image()));
+    lock.lock();
+    loaded[file] = image;
     return image;
 }
 

@@ -6,6 +6,7 @@
 
 #include <glm/common.hpp>
 
+#include <bit>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -32,7 +33,11 @@ Rect worthStoring(const Rect& picture, const Rect& visible) {
     // On the rim's grid, its mipmaps average the same pixels as the whole picture's would.
     const Vec2 low = kRim * (glm::floor(visible.origin() / kRim) - 1.0f);
     const Vec2 high = kRim * (glm::ceil(Vec2(visible.maxX(), visible.maxY()) / kRim) + 1.0f);
-    const Rect rimmed = intersection(picture, {low, {high.x - low.x, high.y - low.y}});
+    // The software driver would stop to compile shaders of their own for sides that are powers of two.
+    const auto side = [](float length) {
+        return std::has_single_bit(static_cast<unsigned>(length)) ? length + kRim : length;
+    };
+    const Rect rimmed = intersection(picture, {low, {side(high.x - low.x), side(high.y - low.y)}});
     return picture.width * picture.height - rimmed.width * rimmed.height < kSmallestSaving ? picture : rimmed;
 }
 
