@@ -15,6 +15,12 @@ constexpr int kSkyItemKinds = 4;
 constexpr int kOpeningWaves = 2;
 constexpr int kOpeningChoicePercent = 80;
 constexpr float kBalloonRise = 800;
+constexpr int kShortestRiseTenths = 50;
+constexpr int kRiseTenthsRange = 35;
+
+constexpr float kSmallGainSeconds = 1;
+constexpr float kBigGainSeconds = 3;
+constexpr float kLossSeconds = 3;
 
 float randomPixels(float range) {
     return static_cast<float>(randomBelow(static_cast<int>(range)));
@@ -35,7 +41,7 @@ SkyItemPlan planItem(SkyItem item, float index, Size window, float scale) {
     } else if (item != SkyItem::WingedStar) {
         plan.start.y = 0.21f * window.height;
         plan.riseDelay = index + 0.5f;
-        plan.riseSeconds = static_cast<float>(randomBelow(35) + 50) / 10;
+        plan.riseSeconds = static_cast<float>(kShortestRiseTenths + randomBelow(kRiseTenthsRange)) / 10;
         plan.rise = {-randomPixels(0.625f * window.width), kBalloonRise * scale};
     }
     return plan;
@@ -58,11 +64,11 @@ void BirdFlight::advance(float seconds) {
 float clockAfter(SkyItem item, float timeLeft) {
     switch (item) {
     case SkyItem::HeartBalloon:
-        return timeLeft + 1;
+        return timeLeft + kSmallGainSeconds;
     case SkyItem::PricklyBalloon:
-        return timeLeft - 3;
+        return timeLeft - kLossSeconds;
     case SkyItem::WingedStar:
-        return timeLeft + 3;
+        return timeLeft + kBigGainSeconds;
     case SkyItem::Thundercloud:
         break;
     }

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kSide = SlidingPuzzle::kSide;
 constexpr int kPictureCount = 5;
-constexpr int kStartingScore = 200;
 constexpr int kGuideOpacity = 80;
 constexpr float kWaitSeconds = 3;
 constexpr float kSlideSeconds = 0.12f;
@@ -29,19 +28,20 @@ int directionOf(float drag) {
 CMiniGamePinTu::CMiniGamePinTu() {
     m_isTimed = false;
     listen({.began = [this](const Touch& touch) { return TouchBegin(touch); },
-            .moved = [this](const Touch& touch) { TouchMoved(touch); }});
+            .moved = [this](const Touch& touch) { TouchMoved(touch); },
+            .ended = [this](const Touch&) { TouchEnded(); }});
 }
 
 void CMiniGamePinTu::initGame() {
     CMiniGame::initGame();
-    m_score = kStartingScore;
     m_moveReady = false;
     m_selectedPiece.reset();
     timers().after("moveReady", kWaitSeconds, [this] { m_isMoveEndUp(); });
 
     const Frame picture = vkt_GetSpriteFrame(format("temp%d.jpg", randomBelow(kPictureCount) + 1));
     engine::seedRandom(static_cast<unsigned>(wallTime()));
-    m_puzzle = SlidingPuzzle::deal();
+    m_round = PuzzleRound(SlidingPuzzle::deal());
+    m_score = m_round.score();
     removeChildren();
     addTiles(picture);
 }
@@ -58,7 +58,7 @@ void CMiniGamePinTu::addTiles(const Frame& picture) {
         part.rect = Rect(picture.rect.origin() + columnAndRow(piece) * side, {side, side});
         Sprite* tile = add(make<Sprite>(std::move(part)));
         tile->setName(toStr(piece));
-        tile->setPosition(firstCell + columnAndRow(m_puzzle.cellOf(piece)) * side);
+        tile->setPosition(firstCell + columnAndRow(puzzle().cellOf(piece)) * side);
         m_tiles[piece] = tile;
         noteCell(piece);
     }
@@ -69,7 +69,7 @@ void CMiniGamePinTu::addTiles(const Frame& picture) {
 }
 
 void CMiniGamePinTu::noteCell(int piece) {
-    const int cell = m_puzzle.cellOf(piece);
+    const int cell = puzzle().cellOf(piece);
     m_tiles[piece]->setTag(cell % kSide);
     m_tiles[piece]->setZ(cell / kSide);
 }
@@ -77,7 +77,7 @@ void CMiniGamePinTu::noteCell(int piece) {
 bool CMiniGamePinTu::TouchBegin(const Touch& touch) {
     if (!m_isStarted || !m_moveReady)
         return false;
-    for (const int piece : m_puzzle.cells()) {
+    for (const int piece : puzzle().cells()) {
         if (m_tiles[piece] && m_tiles[piece]->contains(touch.location)) {
             m_selectedPiece = piece;
             return true;
@@ -87,7 +87,7 @@ bool CMiniGamePinTu::TouchBegin(const Touch& touch) {
 }
 
 void CMiniGamePinTu::TouchMoved(const Touch& touch) {
-    if (!m_selectedPiece || m_isOver)
+    if (!m_selectedPiece)
         return;
     const Vec2 drag = touch.location - touch.start;
     if (std::abs(drag.x) > std::abs(drag.y))
@@ -97,7 +97,7 @@ void CMiniGamePinTu::TouchMoved(const Touch& touch) {
 }
 
 void CMiniGamePinTu::slideTile(int piece, int columns, int rows) {
-    if (!m_puzzle.slide(piece, columns, rows))
+    if (!m_round.move(piece, columns, rows))
         return;
     noteCell(piece);
     m_moveReady = false;
@@ -105,7 +105,6 @@ void CMiniGamePinTu::slideTile(int piece, int columns, int rows) {
     tile.run(act::sequence(
         {act::moveBy(kSlideSeconds, Vec2(columns, rows) * tile.width()), act::call([this] { m_isMoveEndUp(); })}));
 
-    m_isOver = m_score == 0 || m_puzzle.isSolved();
-    if (m_score > 0)
-        --m_score;
+    m_score = m_round.score();
+    m_isOver = m_round.isOver();
 }

@@ -13,7 +13,7 @@ public:
 
     void initGame() override;
 
-    const SlidingPuzzle& puzzle() const { return m_puzzle; }
+    const SlidingPuzzle& puzzle() const { return m_round.puzzle(); }
 
 private:
     void addTiles(const Frame& picture);
@@ -21,11 +21,12 @@ private:
 
     bool TouchBegin(const Touch& touch);
     void TouchMoved(const Touch& touch);
+    void TouchEnded() { m_selectedPiece.reset(); }
     void slideTile(int piece, int columns, int rows);
     /// Ready for the next move.
     void m_isMoveEndUp() { m_moveReady = true; }
 
-    SlidingPuzzle m_puzzle;
+    PuzzleRound m_round;
     /// By piece; null for the gap.
     std::array<Sprite*, SlidingPuzzle::kCellCount> m_tiles{};
     std::optional<int> m_selectedPiece;

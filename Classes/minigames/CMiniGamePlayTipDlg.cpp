@@ -21,6 +21,9 @@ void CMiniGamePlayTipDlg::setContentFile(const std::string& title, const std::st
 }
 
 void CMiniGamePlayTipDlg::closeWith(const Callback& answer) {
+    // A second finger may lift from the other button in the same frame.
+    if (isHiding())
+        return;
     answer();
     // Gone at once: a scene pushed on top would pause its exit, and it would flash up on the way back.
     setAnimated(false);

@@ -11,12 +11,10 @@
 namespace {
 
 constexpr std::array kRingScales{1.2f, 0.6f, 0.2f};
+constexpr float kNewRingScale = 0.01f;
+constexpr float kLeavingRingScale = 1.6f;
 constexpr int kBallsPerRing = 5;
 constexpr float kWaitSeconds = 3;
-constexpr float kFirstPeriod = 5;
-constexpr float kShortestPeriod = 1.3f;
-constexpr float kPeriodStep = 0.1f;
-constexpr float kPenaltySeconds = 5;
 constexpr int kShakeMilliseconds = 100;
 constexpr float kLeaveSeconds = 0.3f;
 constexpr float kGrowSeconds = 0.2f;
@@ -25,8 +23,7 @@ constexpr float kGrowSeconds = 0.2f;
 
 void CMiniGameRotationBall::initGame() {
     CMiniGame::initGame();
-    m_nextTurnsLeft = randomBelow(100) < 50;
-    m_period = kFirstPeriod;
+    m_pace = RingPace(randomBelow(100) < 50);
     removeChildren();
     m_rings.clear();
     for (const float scale : kRingScales)
@@ -43,8 +40,7 @@ CBallTable* CMiniGameRotationBall::addRing(float scale) {
 }
 
 void CMiniGameRotationBall::startTurning(Node& ring) {
-    ring.run(act::forever(act::rotateBy(m_period, m_nextTurnsLeft ? -360 : 360)));
-    m_nextTurnsLeft = !m_nextTurnsLeft;
+    ring.run(act::forever(act::rotateBy(m_pace.period(), m_pace.nextTurn())));
 }
 
 void CMiniGameRotationBall::setOuterRingAnswers(bool answers) {
@@ -68,28 +64,25 @@ void CMiniGameRotationBall::onRight() {
 void CMiniGameRotationBall::onError() {
     if (!m_isStarted)
         return;
-    if (m_host->m_timeLeft < kPenaltySeconds) {
-        setOuterRingAnswers(false);
-        m_host->m_timeLeft = 0;
-        return;
-    }
+    const std::optional<float> timeLeft = clockAfterWrongBall(m_host->m_timeLeft);
+    m_host->m_timeLeft = timeLeft.value_or(0);
+    if (!timeLeft)
+        return setOuterRingAnswers(false);
     vkt_PlayEffect("music/tileDrop");
     addNewBall();
     CPlatformDelegate::getInstance().doShake(kShakeMilliseconds);
-    m_host->m_timeLeft -= kPenaltySeconds;
 }
 
 void CMiniGameRotationBall::addNewBall() {
     setOuterRingAnswers(false);
     CBallTable* leaving = m_rings.front();
     m_rings.pop_front();
-    leaving->run(act::sequence({act::scaleTo(kLeaveSeconds, 1.6f), act::removeSelf()}));
+    leaving->run(act::sequence({act::scaleTo(kLeaveSeconds, kLeavingRingScale), act::removeSelf()}));
     for (vktUISpriteEx* ball : leaving->getAllBall())
         ball->run(act::fadeOut(kLeaveSeconds));
 
-    if (m_period > kShortestPeriod)
-        m_period -= kPeriodStep;
-    startTurning(*addRing(0.01f));
+    m_pace.speedUp();
+    startTurning(*addRing(kNewRingScale));
     for (std::size_t i = 0; i < m_rings.size(); ++i)
         m_rings[i]->run(act::scaleTo(kGrowSeconds, kRingScales.at(i)));
     setOuterRingAnswers(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/minigames/CMiniGame.h"
+#include "Classes/minigames/RingRules.h"
 
 #include <deque>
 
@@ -10,9 +11,6 @@ class CBallTable;
 class CMiniGameRotationBall final : public CMiniGame {
 public:
     void initGame() override;
-
-    /// The seconds that the newest ring takes for a turn.
-    float period() const { return m_period; }
 
 private:
     CBallTable* addRing(float scale);
@@ -28,6 +26,5 @@ private:
 
     /// Outermost first.
     std::deque<CBallTable*> m_rings;
-    float m_period = 0;
-    bool m_nextTurnsLeft = false;
+    RingPace m_pace;
 };

@@ -8,6 +8,7 @@ class MemoryRound final {
 public:
     static constexpr int kPairCount = 8;
     static constexpr int kCardCount = 2 * kPairCount;
+    static constexpr int kStartingScore = 60;
     /// What `pairAt` says of a card whose pair has been found.
     static constexpr int kFound = -1;
 
@@ -36,6 +37,6 @@ private:
     int m_firstPicture;
     std::optional<int> m_first;
     std::optional<int> m_second;
-    int m_score = 60;
+    int m_score = kStartingScore;
     bool m_over = false;
 };

@@ -5,6 +5,7 @@
 #include "Classes/minigames/MiniGameKind.h"
 #include "Classes/mycode/DigitLabel.h"
 #include "Classes/mycode/Tools.h"
+#include "Classes/popups/LoadingCover.h"
 #include "Classes/progress/CGlobalData.h"
 
 #include <algorithm>
@@ -20,12 +21,11 @@ constexpr float kBannerSlideSeconds = 0.3f;
 
 MiniGameScene::MiniGameScene(const char* counterIcon, const char* bannerNotification, int topBarZ) {
     const CPlatformDelegate& platform = CPlatformDelegate::getInstance();
-    Sprite* background = addSprite(this, "minigame/common/minigameSelBg.jpg", windowCenter());
-    if (platform.isDeviceIPhoneX() && background->height() > 0)
-        background->setScale(height() / background->height());
+    fillTallScreen(*addSprite(this, "minigame/common/minigameSelBg.jpg", windowCenter()));
 
     const float scale = CGlobalData::getInstance().getScaleForSp();
-    const float bottom = height() - kTopBarReach * uiScaleY() * scale + static_cast<float>(platform.isDeviceIPhoneXSh());
+    const float bottom =
+        height() - kTopBarReach * uiScaleY() * scale + static_cast<float>(platform.isDeviceIPhoneXSh());
     m_topBar = addSprite(this, "minigame/common/x_bg_2.png", {width() / 2, bottom}, topBarZ);
     m_topBar->setAnchor({0.5f, 0});
     m_topBar->setScale(scale);

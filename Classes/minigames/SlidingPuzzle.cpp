@@ -60,3 +60,11 @@ bool SlidingPuzzle::isSolvable() const {
     }
     return wrongPairs % 2 == 0;
 }
+
+bool PuzzleRound::move(int piece, int columns, int rows) {
+    if (m_over || !m_puzzle.slide(piece, columns, rows))
+        return false;
+    m_over = m_score == 0 || m_puzzle.isSolved();
+    m_score = std::max(m_score - 1, 0);
+    return true;
+}

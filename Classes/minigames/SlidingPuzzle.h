@@ -2,7 +2,8 @@
 
 #include <array>
 
-/// The rules of the three-by-three sliding puzzle. Cells count from the bottom left, pieces from the picture's top left.
+/// The rules of the three-by-three sliding puzzle. Cells count from the bottom left, pieces from the picture's top
+/// left.
 class SlidingPuzzle final {
 public:
     static constexpr int kSide = 3;
@@ -28,4 +29,24 @@ public:
 
 private:
     Cells m_cells;
+};
+
+/// One game of it. Every move costs a point, and it ends with the picture or with a move that cannot be paid.
+class PuzzleRound final {
+public:
+    static constexpr int kStartingScore = 200;
+
+    explicit PuzzleRound(const SlidingPuzzle& puzzle = SlidingPuzzle()) : m_puzzle(puzzle) {}
+
+    /// As `SlidingPuzzle::slide`, and false once the game is over.
+    bool move(int piece, int columns, int rows);
+
+    const SlidingPuzzle& puzzle() const { return m_puzzle; }
+    int score() const { return m_score; }
+    bool isOver() const { return m_over; }
+
+private:
+    SlidingPuzzle m_puzzle;
+    int m_score = kStartingScore;
+    bool m_over = false;
 };

@@ -18,6 +18,10 @@ constexpr int kOverListZ = 100;
 constexpr int kFirstSelectedLabel = 57;
 constexpr int kFirstLabel = 101;
 
+constexpr int kListedColorCount = 12;
+constexpr int kListedAccessoryCount = 27;
+constexpr int kPropKindCount = 3;
+
 struct Shelf {
     const char* logName;
     int lastId;
@@ -29,16 +33,16 @@ constexpr std::array<Shelf, 4> kShelves{{
      [](int id) {
          return BackView::Item{id, toolIcon(id), format("bb_t_toolName_s__%d.png", id)};
      }},
-    {"color_callBack", 12,
+    {"color_callBack", kListedColorCount,
      [](int id) {
          return BackView::Item{id, format("icon/fs_B%d.png", id), format("bb_tt__%d.png", id)};
      }},
-    {"jewelry_callBack", 27,
+    {"jewelry_callBack", kListedAccessoryCount,
      [](int id) {
          const int number = CGlobalData::getInstance().getShiPinNumByToolIndex(id);
          return BackView::Item{id, accessoryIcon(id), format("bb_ts__%d.png", number)};
      }},
-    {"props_callBack", 3,
+    {"props_callBack", kPropKindCount,
      [](int id) {
          return BackView::Item{id, propIcon(id), format("bb_tp__%d.png", id)};
      }},

@@ -99,8 +99,10 @@ void CCompareDlg::setRoleInfo(const CRole* player, const CRole* target, int coin
                               const ClipSlots* clipNumbers, const ClipSlots* clipLevels) {
     auto& progress = CGlobalData::getInstance();
     Node* panel = getBackground();
-    addBoostBadge(*panel, Boost::Coins, coinSteps, 0.22f);
-    addBoostBadge(*panel, Boost::Experience, expSteps, 0.35f);
+    if (!progress.m_isFreeMode) {
+        addBoostBadge(*panel, Boost::Coins, coinSteps, 0.22f);
+        addBoostBadge(*panel, Boost::Experience, expSteps, 0.35f);
+    }
     addCustomerCopy(panel, player, clipNumbers, clipLevels, uiOffset(213, 695), kCopyScale);
     addCustomerCopy(panel, target, nullptr, nullptr, uiOffset(493, 695), kCopyScale);
 

@@ -67,6 +67,12 @@ private:
     void upGoldLabel();
     void upLevelLabel();
     void runNewLevle();
+    // What follows when the bar has arrived.
+    void updateNextLevel1() { updateNextLevel(); }
+    void upshengjiUp() { shengjiUp(); }
+    void upAddExpAndCoin() { addExpAndCoin(); }
+    void uprunNewLevle() { runNewLevle(); }
+    void upenableClickBtn() { enableClickBtn(); }
     void payBonusCoins();
     /// True when it raised the level.
     bool payBonusExperience();

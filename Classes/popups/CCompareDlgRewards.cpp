@@ -66,9 +66,9 @@ void CCompareDlg::celebrate() {
     add_particle("finished.plist", panel, perVec2Center(panel));
     vkt_PlayEffect(kCheerSound);
     if (m_leveledUp)
-        moveBar(kFullBar, "updateNextLevel", &CCompareDlg::updateNextLevel);
+        moveBar(kFullBar, "updateNextLevel1", &CCompareDlg::updateNextLevel1);
     else
-        moveBar(levelBarPercent(), "addExpAndCoin", &CCompareDlg::addExpAndCoin);
+        moveBar(levelBarPercent(), "upAddExpAndCoin", &CCompareDlg::upAddExpAndCoin);
 }
 
 void CCompareDlg::moveBar(float percent, const char* stepName, void (CCompareDlg::*step)()) {
@@ -79,7 +79,7 @@ void CCompareDlg::moveBar(float percent, const char* stepName, void (CCompareDlg
 
 void CCompareDlg::updateNextLevel() {
     m_bar->setPercentage(0);
-    moveBar(levelBarPercent(), "shengjiUp", &CCompareDlg::shengjiUp);
+    moveBar(levelBarPercent(), "upshengjiUp", &CCompareDlg::upshengjiUp);
     m_levelLabel->setNumber(CGlobalData::getInstance().getLevel());
 }
 
@@ -117,9 +117,9 @@ void CCompareDlg::upLevelLabel() {
     m_leveledUp = payBonusExperience();
     vkt_PlayEffect(kRewardSound);
     if (!m_leveledUp)
-        return moveBar(levelBarPercent(), "enableClickBtn", &CCompareDlg::enableClickBtn);
+        return moveBar(levelBarPercent(), "upenableClickBtn", &CCompareDlg::upenableClickBtn);
     m_passesLeft = progress.getLevel() - levelBefore - 1;
-    moveBar(kFullBar, "runNewLevle", &CCompareDlg::runNewLevle);
+    moveBar(kFullBar, "uprunNewLevle", &CCompareDlg::uprunNewLevle);
 }
 
 void CCompareDlg::runNewLevle() {
@@ -128,7 +128,7 @@ void CCompareDlg::runNewLevle() {
     m_levelLabel->setNumber(CGlobalData::getInstance().getLevel() - m_passesLeft);
     --m_passesLeft;
     m_bar->setPercentage(0);
-    moveBar(kFullBar, "runNewLevle", &CCompareDlg::runNewLevle);
+    moveBar(kFullBar, "uprunNewLevle", &CCompareDlg::uprunNewLevle);
 }
 
 void CCompareDlg::payBonusCoins() {

@@ -18,6 +18,7 @@ constexpr int kBurstZ = 10;
 constexpr int kFirstCoinsShown = 10;
 /// The requests are ticked off, and the coins shown, on this beat.
 constexpr float kBeat = 0.25f;
+constexpr int kBeatsBeforeStars = 4;
 
 struct PanelPart {
     const char* file;
@@ -40,12 +41,13 @@ struct Star {
     Vec2 landing;
     Vec2 burst;
     float burstScale;
+    bool cheered = false;
 };
 
 constexpr std::array<Star, 3> kStars{{
     {"ziyou/ziyoumoshi_jiesuan_5_3.png", 1.15f, {-134, -23}, {-134, -15}, 0.75f},
     {"ziyou/ziyoumoshi_jiesuan_5_2.png", 1.45f, {0, 0}, {-3, 6}, 1},
-    {"ziyou/ziyoumoshi_jiesuan_5_3.png", 1.85f, {134, -23}, {134, -15}, 0.75f},
+    {"ziyou/ziyoumoshi_jiesuan_5_3.png", 1.85f, {134, -23}, {134, -15}, 0.75f, true},
 }};
 
 Sprite* addPart(Node* parent, const std::string& file, Vec2 place, int z = kOverCustomerZ) {
@@ -72,7 +74,7 @@ void flyStarIn(Node* panel, Node* frame, const Star& star) {
     const Action flight = act::together(
         {act::moveTo(kFlightSeconds, perVec2Center(frame) + star.landing), act::scaleTo(kFlightSeconds, 1.0f)});
     const Action glitter = act::call([](Node* landed) { addBurst("xingxing/xingxing.plist", landed, {0, 0}, -1); });
-    const Action cheer = &star == &kStars.back() ? act::sequence({act::wait(kBeat), playing(kCheerSound)}) : Action();
+    const Action cheer = star.cheered ? act::sequence({act::wait(kBeat), playing(kCheerSound)}) : Action();
     sprite->run(act::sequence({act::wait(star.delay), flight, playing("music/star.wav"), glitter, cheer}));
 
     const Action sparks = act::call(
@@ -88,8 +90,10 @@ void addStars(Node* panel, int count) {
         return;
     for (int index = 0; index < std::min<int>(count, kStars.size()); ++index)
         flyStarIn(panel, frame, kStars[index]);
+
+    constexpr int kTaskDone = -1;
     auto& progress = CGlobalData::getInstance();
-    if (count >= std::ssize(kStars) && progress.getRwSanxing() != -1)
+    if (count >= std::ssize(kStars) && progress.getRwSanxing() != kTaskDone)
         progress.setRwSanxing(progress.getRwSanxing() + 1);
 }
 
@@ -157,11 +161,12 @@ void CCompareDlg::setRoleInfoZy(const CRole* player, const StarResult& result, c
     if (Node* icon = panel->child(kCoinIconName)) {
         coins = addNumberFrom(icon, kAmountDigits, kFirstCoinsShown, perVec2(1.1f, 0.5f, icon));
         coins->setName("lb");
+        coins->setTag(result.coins);
     }
-    const auto finish = [this, coins, earnedCoins = result.coins] {
+    const auto finish = [this, coins] {
         if (coins)
-            coins->setText(toStr(earnedCoins));
+            coins->setText(toStr(coins->tag()));
         enableClickBtn();
     };
-    panel->run(act::sequence({act::wait(static_cast<float>(stars + 4) * kBeat), act::call(finish)}));
+    panel->run(act::sequence({act::wait(static_cast<float>(stars + kBeatsBeforeStars) * kBeat), act::call(finish)}));
 }

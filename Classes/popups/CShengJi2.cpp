@@ -76,6 +76,7 @@ void addFirstGift(Node* tile, int level, const std::vector<std::string>& picture
     Sprite* gift = addCentered(tile, vkt_CreateSprite(pictures.front()));
     if (pictures.size() == 1)
         return;
+    gift->setName("di");
     if (std::optional<Image> image = Image::load(pictures.front()))
         CShengJi2::setCarColor(&*image, CShengJi2::setCarColorScence(level - kFirstDyeLevel, 0), gift);
     addCentered(tile, vkt_CreateSprite(pictures.back()));
@@ -148,5 +149,5 @@ CShengJi2::CShengJi2() : m_group(add(make<Node>())) {
 void CShengJi2::shengji_endCallBack() {
     m_endCallback();
     fadeParts(*m_group);
-    timers().after("hidiUp", kFadeSeconds, [this] { hide(); });
+    timers().after("hidiUp", kFadeSeconds, [this] { hidiUp(); });
 }

@@ -23,6 +23,7 @@ public:
 
 private:
     void shengji_endCallBack();
+    void hidiUp() { hide(); }
 
     Node* m_group;
 };

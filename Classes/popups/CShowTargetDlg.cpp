@@ -81,7 +81,7 @@ void CShowTargetDlg::fadeAccessory(int opacity) {
 }
 
 void CShowTargetDlg::closeCallBack() {
-    if (isHiding())
+    if (std::exchange(m_isClosing, true))
         return;
     getBackground()->stopActions();
     if (CGlobalData::getInstance().getYinDao() == kTutorialRunning)

@@ -39,4 +39,5 @@ private:
     float m_roleScale = 1;
     Vec2 m_rolePosition{0, 0};
     int m_roleZOrder = 0;
+    bool m_isClosing = false;
 };

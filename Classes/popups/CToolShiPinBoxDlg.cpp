@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kTutorialAccessory = 1;
 constexpr int kFingerZ = 200;
+constexpr float kRestBeforePurchase = 1.5f;
+constexpr float kRestAfterPurchase = 0.25f;
 constexpr int kAccessoryRequestTag = 8;
 
 bool inTutorial() {
@@ -54,14 +56,14 @@ void CToolShiPinBoxDlg::onCellProcess(Node& cell, int row) {
                     CGlobalData::getInstance().getShiPinUnlockNeedGold(listIndex),
                     {button->bounds().x + 1.3f * coinWidth, 47 * uiScaleY()}, 0);
     if (listIndex == kTutorialAccessory && inTutorial())
-        addTappingFinger(&cell, button->bounds().origin() + button->size().at(0, 0.25f), 1.5f);
+        addTappingFinger(&cell, button->bounds().origin() + button->size().at(0, 0.25f), kRestBeforePurchase);
 }
 
 void CToolShiPinBoxDlg::onToolItemTouch(vktUISpriteEx& button) {
     const int listIndex = button.itemId();
     if (isUsable(listIndex)) {
-        tickRequest(listIndex);
         pick(listIndex);
+        tickRequest(listIndex);
     } else if (!inTutorial()) {
         offerForSale(UnlockType::Accessory, listIndex);
     } else if (listIndex == kTutorialAccessory) {
@@ -77,7 +79,7 @@ void CToolShiPinBoxDlg::offerInTutorial(vktUISpriteEx& button) {
 }
 
 void CToolShiPinBoxDlg::onUnlockedToolYd(const CUnlockTools& dialog) {
-    addTappingFinger(this, dialog.getFingerPoint(), 0.25f);
+    addTappingFinger(this, dialog.getFingerPoint(), kRestAfterPurchase);
     onUnlockedTool(dialog.getShiPinTag());
 }
 

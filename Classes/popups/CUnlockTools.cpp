@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr const char* kTitlePicture = "dj_t_21.png";
 constexpr int kFingerZ = 100;
 constexpr float kFingerRest = 0.5f;
 
@@ -23,10 +24,14 @@ void shareRow(vktUISpriteEx& button, float fractionX) {
 } // namespace
 
 CUnlockTools::CUnlockTools(UnlockType type, int itemIndex) : m_unlockType(type), m_itemIndex(itemIndex) {
-    addSprite(getBackground(), "dj_t_21.png", uiOffset(330, 270));
+    addSprite(getBackground(), kTitlePicture, uiOffset(330, 270));
     addPrice();
     addItemPicture();
     addButtons();
+}
+
+CUnlockTools::~CUnlockTools() {
+    releasePictures({kTitlePicture, kCoinPicture});
 }
 
 Price CUnlockTools::price() const {

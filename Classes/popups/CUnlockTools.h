@@ -10,6 +10,7 @@ class CUnlockTools final : public VideoUnlockDialog {
 public:
     /// `itemIndex` is the item's place in its price table.
     CUnlockTools(UnlockType type, int itemIndex);
+    ~CUnlockTools() override;
 
     /// The opener's own number for the button that opened the dialog.
     int getShiPinTag() const { return m_shiPinTag; }

@@ -87,4 +87,13 @@ TEST_F(FrameTest, TheTopBarMovesBelowABanner) {
     EXPECT_LT(get("counter").windowBounds().maxY(), frame().height() - platform.getBannerHeight());
 }
 
+TEST_F(FrameTest, AFingerLeftOnTheRestartButtonStartsNothingBehindTheScore) {
+    auto& game = start<CMiniGame>(MiniGameKind::Memory);
+    down(visibleCenter(get("x_t_3.png")));
+    game.m_isOver = true;
+    waitFor("CScorePanel");
+    up();
+    EXPECT_TRUE(game.m_isOver);
+}
+
 } // namespace

@@ -71,6 +71,15 @@ TEST_F(SortingTest, ACancelledTouchLeavesInputOn) {
     EXPECT_EQ(game.m_score, 1);
 }
 
+TEST_F(SortingTest, ASwipeHeldAcrossARestartSortsNothingInTheCountdown) {
+    const auto& game = start<CMiniGameSort>(MiniGameKind::Sorting);
+    down(kOpenGround);
+    frame().onStartGame();
+    move(kOpenGround + rightWay());
+    up();
+    EXPECT_EQ(game.m_score, 0);
+}
+
 class BirdTest : public MiniGameTest {
 protected:
     void flap() { tap(Vec2(500, 500)); }

@@ -1,6 +1,7 @@
 #include "Classes/minigames/BirdRules.h"
 #include "Classes/minigames/MemoryRound.h"
 #include "Classes/minigames/OddPictureRules.h"
+#include "Classes/minigames/RingRules.h"
 #include "Classes/minigames/SlidingPuzzle.h"
 #include "Classes/minigames/SortingRound.h"
 
@@ -151,6 +152,35 @@ TEST(SlidingPuzzle, EveryDealCanBeSlidBackIntoThePicture) {
         EXPECT_TRUE(reachable.contains(deal.cells()));
         EXPECT_FALSE(deal.isSolved());
     }
+}
+
+TEST(SlidingPuzzle, OnlyRealMovesCostAndTheOneAfterTheLastPointEndsTheGame) {
+    PuzzleRound round(SlidingPuzzle({7, 8, 6, 3, 4, 5, 0, 1, 2}));
+    EXPECT_FALSE(round.move(7, 1, 0));
+    EXPECT_FALSE(round.move(7, -1, 0));
+    for (int move = 0; move < 200; ++move)
+        ASSERT_TRUE(round.move(8, move % 2 == 0 ? 1 : -1, 0));
+    EXPECT_FALSE(round.isOver());
+    EXPECT_TRUE(round.move(8, 1, 0));
+    EXPECT_TRUE(round.isOver());
+    EXPECT_EQ(round.score(), 0);
+    EXPECT_FALSE(round.move(7, 1, 0));
+}
+
+TEST(Rings, NeighboursTurnOppositeWaysAndSpeedUpToALimit) {
+    RingPace pace(true);
+    EXPECT_EQ(pace.nextTurn(), -360);
+    EXPECT_EQ(pace.nextTurn(), 360);
+    pace.speedUp();
+    EXPECT_FLOAT_EQ(pace.period(), 4.9f);
+    for (int ring = 0; ring < 100; ++ring)
+        pace.speedUp();
+    EXPECT_NEAR(pace.period(), 1.25, 0.06);
+}
+
+TEST(Rings, AWrongBallNeedsFiveSecondsOnTheClock) {
+    EXPECT_EQ(clockAfterWrongBall(5), 0.0f);
+    EXPECT_EQ(clockAfterWrongBall(4.9f), std::nullopt);
 }
 
 } // namespace

@@ -61,26 +61,28 @@ TEST_F(SpareGamesTest, ThePuzzleIsSolvedByDragsThatCostAPointEach) {
     EXPECT_EQ(get("CMiniGamePinTu>0").position() + Vec2(412, -412), get("CMiniGamePinTu>8").position());
 }
 
-TEST_F(SpareGamesTest, APuzzleMoveWithNoPointsLeftEndsTheGame) {
-    auto& game = start<CMiniGamePinTu>(MiniGameKind::SlidingPuzzle);
-    restart();
+TEST_F(SpareGamesTest, ARestartedPuzzleHasNewTilesThatWaitForTheCountdown) {
+    const auto& game = start<CMiniGamePinTu>(MiniGameKind::SlidingPuzzle);
+    tap("x_t_3.png");
+    wait(3.1f);
     EXPECT_EQ(game.children().size(), 9U);
-    game.m_score = 0;
-    play(shortestSolution(game.puzzle()).front());
-    waitFor("CScorePanel");
-    EXPECT_EQ(game.m_score, 0);
+    const Move first = shortestSolution(game.puzzle()).front();
+    play(first);
+    EXPECT_EQ(game.m_score, 200);
+    wait(1);
+    play(first);
+    EXPECT_EQ(game.m_score, 199);
 }
 
-TEST_F(SpareGamesTest, TheOddBallScoresOnceAndTheRingsSpeedUpToALimit) {
+TEST_F(SpareGamesTest, TheOddBallScoresOnceAndMakesRoomForANewRing) {
     const auto& game = start<CMiniGameRotationBall>(MiniGameKind::BallRings);
-    for (int i = 0; i < 45; ++i) {
+    for (int i = 0; i < 4; ++i) {
         tapOuterBall(CBallTable::kOddBallTag);
         tapOuterBall(CBallTable::kOddBallTag);
         wait(0.4f);
     }
-    EXPECT_EQ(game.m_score, 45);
+    EXPECT_EQ(game.m_score, 4);
     EXPECT_EQ(game.children().size(), 3U);
-    EXPECT_NEAR(game.period(), 1.25, 0.06);
 }
 
 TEST_F(SpareGamesTest, AWrongBallCostsFiveSecondsOrTheGame) {
@@ -88,6 +90,7 @@ TEST_F(SpareGamesTest, AWrongBallCostsFiveSecondsOrTheGame) {
     frame().m_timeLeft = 9;
     tapOuterBall(0);
     EXPECT_FLOAT_EQ(frame().m_timeLeft, 4);
+    EXPECT_EQ(scriptedHost().callsTo("doShake").size(), 1U);
     wait(0.4f);
     tapOuterBall(0);
     wait(0.25f);

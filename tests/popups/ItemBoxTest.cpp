@@ -92,6 +92,35 @@ TEST_F(ItemBoxTest, AccessoriesThatWereWonFollowThoseForSale) {
     EXPECT_EQ(m_picked, 24);
 }
 
+TEST_F(ItemBoxTest, AnAccessoryCanBeLentByAVideoOrByTheOwner) {
+    openBox<CToolShiPinBoxDlg>();
+    tap("ps_10.png");
+    unlockWith("adSp.png");
+    tap("ps_10.png");
+    EXPECT_EQ(m_picked, 2);
+    waitUntilGone("CToolShiPinBoxDlg");
+
+    openBox<CToolShiPinBoxDlg>()->useShiPinOnce(3);
+    tap("ps_27.png");
+    EXPECT_EQ(m_picked, 3);
+    EXPECT_FALSE(progress().isShiPinUnlocked(2) || progress().isShiPinUnlocked(3));
+}
+
+TEST_F(ItemBoxTest, PickingTheAccessoryThatSheWishesForTicksHerRequest) {
+    progress().setUnlockedShiPin(1);
+    progress().setUnlockedShiPin(2);
+    open("salon-requests");
+    Node* tick = get("daoju3").child("1");
+    ASSERT_NE(tick, nullptr);
+    tick->setTag(10);
+    for (const auto& [icon, wished] : {std::pair{"ps_10.png", true}, {"ps_1.png", false}}) {
+        openBox<CToolShiPinBoxDlg>();
+        tap(std::string("CToolShiPinBoxDlg>") + icon);
+        waitUntilGone("CToolShiPinBoxDlg");
+        EXPECT_EQ(tick->visible(), wished) << icon;
+    }
+}
+
 TEST_F(ItemBoxTest, TheTutorialSellsOnlyTheFirstAccessory) {
     progress().setYinDao(kTutorialRunning);
     progress().setCurGold(200, false);

@@ -1,5 +1,7 @@
 #include "tests/popups/PopupTest.h"
 
+#include "Classes/guiTwo/vktUISpriteEx.h"
+#include "Classes/mycode/Tools.h"
 #include "Classes/popups/CShowTargetDlg.h"
 #include "Classes/popups/CTargetRoleShow.h"
 #include "Classes/popups/LoadingDlg.h"
@@ -67,6 +69,17 @@ TEST_F(PopupTest, TheLoadingCoverLoadsWhatThereIsAndReportsOnce) {
         EXPECT_FALSE(sees("LoadingDlg"));
     }
     EXPECT_TRUE(textures().find("guanbi.png"));
+}
+
+TEST_F(PopupTest, NoTouchGetsThroughTheLoadingCoverUntilItIsDone) {
+    int taps = 0;
+    addTouchSprite(scene(), "guanbi.png", windowCenter(), [&taps] { ++taps; });
+    scene()->add(LoadingDlg::create(TexturePreloadList(30, "adSp.png")));
+    tap(windowCenter());
+    EXPECT_EQ(taps, 0);
+    waitUntilGone("LoadingDlg");
+    tap(windowCenter());
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace

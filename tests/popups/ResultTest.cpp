@@ -72,6 +72,17 @@ TEST_F(ResultTest, HomeWaitsBehindTheCover) {
     EXPECT_EQ(progress().getPfCs(), 1);
 }
 
+TEST_F(ResultTest, TheNextCustomerWaitsHalfASecondWhenAnAdvertIsReady) {
+    scriptedHost().setAnswer("isFullAdFinished", true);
+    finishedResult();
+    tap(kNextButton);
+    wait(0.4f);
+    EXPECT_TRUE(sees("CCompareDlg"));
+    wait(0.2f);
+    EXPECT_FALSE(sees("CCompareDlg"));
+    waitFor("CGameScene");
+}
+
 TEST_F(ResultTest, ABonusRunsTheBarThroughEveryLevelItBrings) {
     finishedResult()->setAddExpAndCoin(150, 800);
     wait(1.3f);
@@ -150,6 +161,7 @@ TEST_F(ResultTest, ADyeThatWasNeverAskedForCountsAsAStar) {
     wait(1.5f);
     EXPECT_EQ(get("lb").text(), "10");
     tap("ziyoumoshi_jiesuan_4_2.png");
+    EXPECT_FALSE(sees("huanFxLayer"));
     wait(1.5f);
     EXPECT_EQ(get("lb").text(), "90");
     EXPECT_EQ(timesPlayed("music/star.wav"), 3);
