@@ -19,7 +19,7 @@ struct Move {
 std::vector<Move> shortestSolution(const SlidingPuzzle& start) {
     std::map<SlidingPuzzle::Cells, std::vector<Move>> ways{{start.cells(), {}}};
     std::queue<SlidingPuzzle> pending({start});
-    for (; !pending.front().isSolved(); pending.pop()) {
+    for (; !pending.empty() && !pending.front().isSolved(); pending.pop()) {
         const SlidingPuzzle from = pending.front();
         for (const int piece : from.cells()) {
             for (const Move move : {Move{piece, 1, 0}, {piece, -1, 0}, {piece, 0, 1}, {piece, 0, -1}}) {
@@ -31,7 +31,7 @@ std::vector<Move> shortestSolution(const SlidingPuzzle& start) {
             }
         }
     }
-    return ways[SlidingPuzzle::kSolution];
+    return ways.at(SlidingPuzzle::kSolution);
 }
 
 class SpareGamesTest : public MiniGameTest {
