@@ -35,7 +35,7 @@ const StoredValues kSoundStore{
     {"gold", 4321}, {"Zuanshi", 77}, {"level", 12}, {"m_expValue", 18000}, {"levelUmeng", 12}, {"YinDao", 2},
     {"chushi", 2}, {"CreatTj", 1}, {"gx6", 2}, {"gx6Lv", 1}, {"BanBen", 17}, {"GengXin", 0}, {"NewGengXin", 0},
     {"gouMai", 3}, {"createFx", 1}, {"FxCurrent", 0}, {"curExpPropNum", 2}, {"curCoinPropNum", 2},
-    {"refrenchRolePropNum", 3}, {"bestScore_1", 9}, {"littlegame_1_best", 9},
+    {"refrenchRolePropNum", 3}, {"bestScore_1", 9}, {"littlegame_1_best", 9}, {"addGold", 18},
 
     {"toolUnlockInfo_5", 1}, {"bianziUnlockInfo_2", 1}, {"colorUnlockInfo_3", 1}, {"shipinUnlockNum_4", 1},
     {"shipinUnlockInfo_4", 1},
@@ -58,8 +58,12 @@ const StoredValues kSoundStore{
 };
 // clang-format on
 
-/// The keys that the game rightly works out from another one.
-const std::map<std::string, std::vector<std::string>> kFollowers{};
+/// A mark that cannot be read counts as never made, so what goes with it is recorded, or handed out, once more.
+const std::map<std::string, std::vector<std::string>> kFollowers{
+    {"XinTao", {"xinTaoTime"}},
+    {"gx6", {"gx6Lv"}},
+    {"refrenchRewardTimeRw", {"XinTaoLingqu", "refrenchRolePropNum"}},
+};
 
 enum class Fault { WrongType, Negative, Huge, Empty, Overlong, Garbled };
 

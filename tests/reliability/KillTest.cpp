@@ -55,11 +55,13 @@ void skipTarget(Player& player) {
     taps({"m_tiaoguo", "m_rightBtn", "m_rightBtn", "m_rightBtn", "m_rightBtn"})(player);
 }
 
-void dyeFromTube(Player& player) {
+void dyeAndBraid(Player& player) {
     taps({"m_tiaoguo", "m_rightBtn", "m_rightBtn", "mf_it_11.png", "m_colorView>Button[1]"})(player);
     player.drag({visibleCenter(player.get("mf_it_11.png")), {240, 420}});
     player.wait(1);
     taps({"m_rightBtn"})(player);
+    player.drag({visibleCenter(player.get("bianzi.png")), {250, 410}});
+    player.wait(1);
 }
 
 const Errand kErrands[] = {
@@ -80,7 +82,7 @@ const Errand kErrands[] = {
     {"FinishingAFreePlay",
      "salon-free",
      {{[](Player& player) {
-           dyeFromTube(player);
+           dyeAndBraid(player);
            taps({"zhuanshi.png", "faqia2.png"})(player);
        },
        "unlockBtn"},
