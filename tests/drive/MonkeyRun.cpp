@@ -1,6 +1,5 @@
 #include "tests/drive/MonkeyRun.h"
 
-#include "Classes/home/CMainScene.h"
 #include "tests/drive/Referee.h"
 #include "tests/support/Monkey.h"
 
@@ -11,30 +10,44 @@ namespace {
 
 /// How long the monkey may go on for the sights that it has not come across in its time.
 constexpr int kOvertimeFrames = 60 * 60 * Player::kFramesPerSecond;
+constexpr int kFramesPerTry = 45 * Player::kFramesPerSecond;
 
-/// Ticks off what is on the screen, and returns the names that are still to be seen.
-std::string lookOut(const std::vector<std::string>& sights, MonkeyProgress& progress) {
-    std::vector<engine::Node*> nodes = unmaskedNodes();
-    nodes.push_back(engine::director().runningScene());
-    std::string unseen;
-    for (std::size_t index = 0; index < sights.size(); ++index) {
-        if (progress.seen.test(index))
-            continue;
-        if (std::ranges::any_of(nodes,
-                                [&](const engine::Node* node) { return node && answersTo(*node, sights[index]); })) {
-            progress.seen.set(index);
-            std::cout << "saw " << sights[index] << " after " << progress.frames / Player::kFramesPerSecond << " s\n";
-        } else {
-            unseen += ' ' + sights[index];
+/// The names that a monkey has to come across.
+class Sights final {
+public:
+    Sights(Words& words, MonkeyProgress& progress) : m_progress(progress) {
+        while (words.left() > 0)
+            m_names.push_back(words.next());
+    }
+
+    void tickOff(const std::vector<engine::Node*>& nodes) {
+        for (std::size_t index = 0; index < m_names.size(); ++index) {
+            const auto matches = [&](const engine::Node* node) { return node && answersTo(*node, m_names[index]); };
+            if (m_progress.seen.test(index) || std::ranges::none_of(nodes, matches))
+                continue;
+            m_progress.seen.set(index);
+            std::cout << "saw " << m_names[index] << " after " << m_progress.frames / Player::kFramesPerSecond << " s\n";
         }
     }
-    return unseen;
-}
+
+    std::string unseen() const {
+        std::string names;
+        for (std::size_t index = 0; index < m_names.size(); ++index) {
+            if (!m_progress.seen.test(index))
+                names += ' ' + m_names[index];
+        }
+        return names;
+    }
+
+private:
+    std::vector<std::string> m_names;
+    MonkeyProgress& m_progress;
+};
 
 /// What is still unseen is most likely where the script began.
 void leadBack(Drive& drive) {
-    const std::string_view screen = drive.carryover.lastOpenedScreen.get();
-    if (!screen.empty() && screen != "home" && drive.player.scene<CMainScene>())
+    drive.player.open("home");
+    if (const std::string_view screen = drive.carryover.lastOpenedScreen.get(); !screen.empty())
         drive.player.open(screen);
 }
 
@@ -42,32 +55,34 @@ void leadBack(Drive& drive) {
 
 void runMonkey(Drive& drive, Words& words) {
     const int frames = Player::framesIn(words.number());
-    std::vector<std::string> sights;
-    while (words.left() > 0)
-        sights.push_back(words.next());
+    MonkeyProgress& progress = drive.carryover.monkey;
+    Sights sights(words, progress);
 
     Player& player = drive.player;
     if (!player.launched())
         player.launch();
-    MonkeyProgress& progress = drive.carryover.monkey;
     const int firstFrame = player.framesPlayed() - progress.frames;
     Monkey monkey(player, drive.seed + static_cast<unsigned>(player.framesPlayed()));
     Referee referee(player);
+    // A loading scene comes and goes within one gesture.
+    const auto sceneWatch = player.watchFrames([&] { sights.tickOff({player.scene()}); });
 
-    while (!engine::director().quitting()) {
+    for (int nextTry = frames; !engine::director().quitting();) {
+        if (progress.frames >= nextTry && !sights.unseen().empty()) {
+            if (progress.frames >= frames + kOvertimeFrames)
+                throw std::runtime_error("the monkey never saw" + sights.unseen());
+            leadBack(drive);
+            nextTry = progress.frames + kFramesPerTry;
+        }
         monkey.act();
         progress.frames = player.framesPlayed() - firstFrame;
         referee.check();
-        const std::string unseen = lookOut(sights, progress);
-        if (progress.frames >= frames && unseen.empty() && referee.sawSceneChange()) {
+        if (progress.frames >= frames && sights.unseen().empty() && referee.sawSceneChange()) {
             std::cout << "the monkey played for " << progress.frames / Player::kFramesPerSecond << " s\n";
             progress = {};
             return;
         }
-        if (!unseen.empty() && referee.sawSceneChange())
-            leadBack(drive);
-        if (progress.frames >= frames + kOvertimeFrames && !unseen.empty())
-            throw std::runtime_error("the monkey never saw" + unseen);
+        sights.tickOff(visibleNodes());
     }
     --drive.carryover.nextLine;
     drive.carryover.restartWanted = true;
