@@ -15,10 +15,15 @@ constexpr int kFramesPerTry = 45 * Player::kFramesPerSecond;
 /// The names that a monkey has to come across.
 class Sights final {
 public:
-    Sights(Words& words, MonkeyProgress& progress) : m_progress(progress) {
+    Sights(Words& words, Drive& drive) : m_player(drive.player), m_progress(drive.carryover.monkey) {
         while (words.left() > 0)
             m_names.push_back(words.next());
+        // A loading scene comes and goes within one gesture.
+        m_player.setFrameObserver([this] { tickOff({m_player.scene()}); });
     }
+    Sights(const Sights&) = delete;
+    Sights& operator=(const Sights&) = delete;
+    ~Sights() { m_player.setFrameObserver(nullptr); }
 
     void tickOff(const std::vector<engine::Node*>& nodes) {
         for (std::size_t index = 0; index < m_names.size(); ++index) {
@@ -26,7 +31,8 @@ public:
             if (m_progress.seen.test(index) || std::ranges::none_of(nodes, matches))
                 continue;
             m_progress.seen.set(index);
-            std::cout << "saw " << m_names[index] << " after " << m_progress.frames / Player::kFramesPerSecond << " s\n";
+            std::cout << "saw " << m_names[index] << " after " << m_progress.frames / Player::kFramesPerSecond
+                      << " s\n";
         }
     }
 
@@ -41,6 +47,7 @@ public:
 
 private:
     std::vector<std::string> m_names;
+    Player& m_player;
     MonkeyProgress& m_progress;
 };
 
@@ -56,7 +63,7 @@ void leadBack(Drive& drive) {
 void runMonkey(Drive& drive, Words& words) {
     const int frames = Player::framesIn(words.number());
     MonkeyProgress& progress = drive.carryover.monkey;
-    Sights sights(words, progress);
+    Sights sights(words, drive);
 
     Player& player = drive.player;
     if (!player.launched())
@@ -64,8 +71,6 @@ void runMonkey(Drive& drive, Words& words) {
     const int firstFrame = player.framesPlayed() - progress.frames;
     Monkey monkey(player, drive.seed + static_cast<unsigned>(player.framesPlayed()));
     Referee referee(player);
-    // A loading scene comes and goes within one gesture.
-    const auto sceneWatch = player.watchFrames([&] { sights.tickOff({player.scene()}); });
 
     for (int nextTry = frames; !engine::director().quitting();) {
         if (progress.frames >= nextTry && !sights.unseen().empty()) {

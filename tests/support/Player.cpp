@@ -112,15 +112,7 @@ void Player::step(int frames) {
             running().step();
         if (m_frameObserver)
             m_frameObserver();
-        if (const auto watcher = m_frameWatcher.lock())
-            (*watcher)();
     }
-}
-
-std::shared_ptr<void> Player::watchFrames(std::function<void()> watcher) {
-    auto held = std::make_shared<std::function<void()>>(std::move(watcher));
-    m_frameWatcher = held;
-    return held;
 }
 
 void Player::wait(float seconds) {

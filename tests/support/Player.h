@@ -53,8 +53,6 @@ public:
     void step(int frames = 1);
     /// Runs after every frame's step, where a host would draw.
     void setFrameObserver(std::function<void()> observer) { m_frameObserver = std::move(observer); }
-    /// Runs the watcher after each frame, for as long as the result is held.
-    [[nodiscard]] std::shared_ptr<void> watchFrames(std::function<void()> watcher);
     int framesPlayed() const { return m_framesPlayed; }
     void wait(float seconds);
     /// Throws, saying what it waited for, after `kPatienceSeconds` of game time.
@@ -112,7 +110,6 @@ private:
     std::vector<std::string> m_playedEffects;
     std::unique_ptr<engine::Runtime> m_runtime;
     std::function<void()> m_frameObserver;
-    std::weak_ptr<std::function<void()>> m_frameWatcher;
     int m_framesPlayed = 0;
     bool m_launched = false;
 };
