@@ -36,6 +36,13 @@ void drawSpinner(Canvas& c) {
     }
 }
 
+/// It lies off the middle of the shared green button, and covers that with the orange of a video's.
+void drawFreeCaption(Canvas& c) {
+    constexpr Box kButton{0, 8, 240, 96};
+    c.clip(capsule(kButton.inset(4).moved(0, -3)), [&] { button(c, kButton, kOrange); });
+    lettering(c, kFree, Box::around(c.center() + Vec{3, 0}, 116, 56), letteringOn(kOrange));
+}
+
 void addButtons(Studio& studio) {
     const auto addRound = [&](const char* name, int size, Color color, Sign symbol) {
         studio.picture(name, size, size, [=](Canvas& c) { roundButton(c, c.box(), color, symbol); });
@@ -53,7 +60,7 @@ void addButtons(Studio& studio) {
     studio.localized("dj_t_20.png", 150, 66, [](Canvas& c) {
         lettering(c, kBuy, {0, 0, 150, 58}, letteringOn(kLeaf));
     });
-    studio.localized("yx_t_36.png", 116, 56, [](Canvas& c) { lettering(c, kFree, c.box(), letteringOn(kLeaf)); });
+    studio.localized("yx_t_36.png", 298, 104, drawFreeCaption);
 }
 
 void addControls(Studio& studio) {

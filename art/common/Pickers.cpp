@@ -45,7 +45,7 @@ void addPickers(Studio& studio) {
     });
     studio.localized("dj_t_7.png", 48, 32, [](Canvas& c) { lettering(c, {"Lv", "等级"}, c.box(), kLevelDigits); });
     studio.digits("number/mf_td_3.png", kDigits, 20, 30, kLevelDigits);
-    studio.digits("number/renwujiemian_1_5_3.png", kDigits, 20, 28, {});
+    studio.digits("number/renwujiemian_1_5_3.png", kDigits, 20, 28, {.edge = kPlum, .edgeWidth = 0.09});
 
     const auto addCurrency = [&](const char* coinName, const char* diamondName, int size) {
         studio.picture(coinName, size, size, [](Canvas& c) { coin(c, c.center(), c.width() / 2.0 - 0.5); });

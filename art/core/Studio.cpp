@@ -3,6 +3,7 @@
 #include "art/core/Output.h"
 #include "art/core/Packing.h"
 #include "art/core/Plist.h"
+#include "art/core/Shapes.h"
 
 #include <glib.h>
 
@@ -31,16 +32,26 @@ double borderOf(const Lettering& style) {
     return style.edgeWidth + style.halo + 0.03;
 }
 
+/// Centred on the origin's x. The one stands on a foot, or it would leave gaps in a number.
+Path cellGlyph(std::string_view character, double fontSize) {
+    const Path glyph = textOutline(character, fontSize).path;
+    const Box ink = glyph.bounds();
+    if (character != "1")
+        return glyph.moved(-ink.center().x, 0);
+    const double stem = fontSize * 0.125;
+    return glyph.moved(stem * 0.6 - ink.right(), 0) + capsule({-stem * 1.75, -stem, stem * 3.5, stem});
+}
+
 void drawDigits(Canvas& c, const std::string& cells, int cellWidth, const Lettering& style) {
+    constexpr double kWidestStretch = 1.2;
     const double border = 2 * borderOf(style);
     const double fontSize = std::min(c.height() / (0.8 + border), (cellWidth - 1) / (0.42 + border));
-    const double room = cellWidth - 1 - border * fontSize;
+    const double room = cellWidth - 1.5 - 2 * (style.edgeWidth + style.halo) * fontSize;
     double x = cellWidth / 2.0;
     for (const char* cell = cells.c_str(); *cell != 0; cell = g_utf8_next_char(cell), x += cellWidth) {
-        const Path glyph = textOutline({cell, g_utf8_next_char(cell)}, fontSize).path;
-        const Box ink = glyph.bounds();
-        const Path narrowed = glyph.moved(-ink.center().x, 0).stretched(std::min(1.0, room / std::max(ink.w, 1.0)), 1);
-        candy(c, narrowed.moved(x, c.height() / 2.0 + fontSize * 0.34), fontSize, style);
+        const Path glyph = cellGlyph({cell, g_utf8_next_char(cell)}, fontSize);
+        const Path fitted = glyph.stretched(std::min(kWidestStretch, room / std::max(glyph.bounds().w, 1.0)), 1);
+        candy(c, fitted.moved(x, c.height() / 2.0 + fontSize * 0.34), fontSize, style);
     }
 }
 

@@ -80,15 +80,17 @@ Hair fringe(Cut cut) {
         return naturalFringe(cut.thinned);
     const bool blunt = cut.texture == Texture::Flat;
     const bool curly = cut.texture == Texture::Curly;
+    // A pointed lock at the temple rounds off a blunt fringe's corner.
+    const Texture temple = blunt ? Texture::Natural : cut.texture;
     Hair hair = fall({.inner = "M0 50 C-80 60 -122 170 -124 300",
                       .outer = "M8 44 C-56 -6 -156 90 -156 300",
                       .locks = 1,
-                      .texture = curly ? Texture::Wavy : cut.texture,
+                      .texture = curly ? Texture::Wavy : temple,
                       .thinned = cut.thinned,
                       .hem = 280,
                       .looseFrom = 170,
                       .size = 0.6,
-
+                      .flick = 0,
                       .seed = 5});
     return hair += fall({.inner = blunt ? "M8 44 C4 90 3 160 3 250" : "M8 44 C6 90 4 160 -2 250",
                          .outer = "M6 40 C-60 10 -134 100 -138 260",
@@ -96,10 +98,9 @@ Hair fringe(Cut cut) {
                          .texture = cut.texture,
                          .thinned = cut.thinned,
                          .hem = blunt ? 212.0 : 232.0,
-                         .hemRise = blunt ? -4.0 : -10.0,
+                         .hemRise = -10,
                          .looseFrom = curly ? 160.0 : 135.0,
                          .size = curly ? 0.75 : 0.62,
-
                          .innerLight = 8,
                          .outerLight = 6,
                          .seed = 3});

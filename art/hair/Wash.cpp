@@ -160,10 +160,11 @@ void drawLather(Canvas& c, int amount) {
 
 Hair wetHair(int length) {
     const double hem = 360 + 72 * length;
+    // Almost as full as dry hair, which would otherwise fade in as a halo around it.
     const auto side = [&](int seed) {
         Hair hair = fall({.inner = "M2 110 C-60 100 -130 160 -134 270 C-138 370 -92 430 -96 660",
-                          .outer = "M2 24 C-84 -8 -184 86 -188 240 C-190 340 -172 440 -184 660",
-                          .locks = 6,
+                          .outer = "M2 13 C-92 -20 -216 80 -223 256 C-226 350 -204 440 -214 660",
+                          .locks = 7,
                           .hem = hem,
                           .size = 1.4,
                           .flick = 6,

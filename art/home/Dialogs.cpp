@@ -58,7 +58,7 @@ void addSettings(Studio& studio) {
         lettering(c, {"ON", "开"}, {16, 3, 60, 34}, letteringOn(kLeaf));
     });
     studio.localized("set/tankuang_shezhi_1_3.png", 200, 88, [](Canvas& c) {
-        button(c, c.box(), kOrange, Sign::Star, {"Rate", "评分"});
+        button(c, c.box(), kLeaf, Sign::Star, {"Rate", "评分"});
     });
     studio.localized("set/tankuang_shezhi_1_2.png", 200, 88, [](Canvas& c) {
         button(c, c.box(), kTeal, {"Feedback", "意见反馈"});
@@ -67,7 +67,7 @@ void addSettings(Studio& studio) {
 
 void addRating(Studio& studio) {
     addBoard(studio, "pinfentan.png", {600, 470, 188, 222, kRose});
-    addTitle(studio, "tankuang_pinfen_7.png", {"Do you like it?", "喜欢这个游戏吗"}, kViolet);
+    addTitle(studio, "tankuang_pinfen_7.png", {"Do you like it?", "玩得开心吗？"}, kViolet);
     studio.picture("pingfen/tankuang_pinfen_2.png", 480, 130, [](Canvas& c) { well(c, c.box(), kBlush); });
     studio.picture("pf_pic_1.png", 84, 84, [](Canvas& c) { star(c, c.center(), 40); });
     studio.picture("pf_pic_2.png", 84, 84, [](Canvas& c) { star(c, c.center(), 39, kPearl); });

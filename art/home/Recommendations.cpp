@@ -31,7 +31,12 @@ void drawPalace(Canvas& c) {
 void drawPebbles(Canvas& c) {
     c.paint(vertical({kLemon, kPeach, kPink}));
     sunburst(c, {300, 450}, 420, kWhite);
+    cloud(c, {-10, 300, 210, 80}, kPink, 2);
+    cloud(c, {410, 390, 200, 76}, kPink, 5);
+    balloon(c, {490, 360}, 1.1, kRose);
     c.fill(rect({0, 540, 600, 200}), vertical({kSky, kMint}));
+    c.pattern(rect({0, 550, 600, 140}), {90, 30},
+              [&] { c.stroke("M-20 0 q10 8 20 0 q10 8 20 0", kWhite.alpha(0.7), 3); });
     hill(c, "M-10 660 Q300 610 610 680 V910 H-10 z", kPeach);
     double y = 660;
     double radius = 150;
@@ -41,11 +46,21 @@ void drawPebbles(Canvas& c) {
         y -= radius * 0.72;
         radius *= 0.8;
     }
+    c.at({84, 735}, 1, -16, [&] { star(c, {}, 38, kOrange); });
+    c.at({526, 790}, 1, 20, [&] { star(c, {}, 28, kRose); });
+    diamond(c, {508, 712}, 28);
+    pearl(c, {76, 820}, 16);
 }
 
 void drawMill(Canvas& c) {
     c.paint(vertical({kViolet.darker(0.4), kViolet, kPink}));
     hill(c, "M-10 700 Q300 610 610 700 V910 H-10 z", kTeal);
+    c.bothSides(300, [&] {
+        tree(c, {150, 700}, 0.9, kLilac);
+        tree(c, {76, 750}, 1.25, kPink);
+        flower(c, {70, 820}, 16, kLemon);
+        flower(c, {196, 730}, 12, kBlush);
+    });
     c.glossy(polygon({{250, 440}, {350, 440}, {390, 690}, {210, 690}}, 10), kCream);
     c.glossy("M236 446 Q300 320 364 446 z", kRose);
     c.outlined(rect({272, 606, 56, 84}, 20), vertical({kLemon, kGold}), kCocoa);
@@ -81,7 +96,7 @@ void addRecommendations(Studio& studio) {
     addPoster(studio, 1, {"Silver Fern\nPalace", "银蕨宫殿"}, drawPalace);
     addPoster(studio, 2, {"Bright\nPebble", "闪亮石子"}, drawPebbles);
     addPoster(studio, 3, {"Lantern\nMill", "灯笼磨坊"}, drawMill);
-    studio.picture("AD_return.png", 60, 60, [](Canvas& c) { roundButton(c, c.box(), kCherry, Sign::Close); });
+    studio.picture("AD_return.png", 60, 60, [](Canvas& c) { roundButton(c, c.box(), kRose, Sign::Close); });
 }
 
 const Assets kAssets(addRecommendations);

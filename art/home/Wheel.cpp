@@ -67,10 +67,9 @@ void drawWheel(Canvas& c) {
 // The close button lies under this picture, beside the ribbon's right end: that corner stays clear.
 void drawStand(Canvas& c) {
     const Vec center = c.box().at(0.5, 0.61);
-    c.bothSides(center.x, [&] {
-        c.rod("M170 130 C150 170 170 220 200 260", kGold, 9);
-        c.glossy("M200 740 C190 790 160 806 120 808 Q104 826 122 832 H310 V740 z", kViolet, {.outline = 3});
-    });
+    c.bothSides(center.x, [&] { c.rod("M170 130 C150 170 170 220 200 260", kGold, 9); });
+    const Path foot = "M310 740 H200 C190 790 160 806 120 808 Q104 826 122 832 H310";
+    c.glossy(foot.symmetric(center.x), kViolet, {.outline = 3});
     c.glossy(circle(center, 302), kRose, {.outline = 3, .shine = 0, .depth = 10});
     c.stroke(circle(center, 299), metal(kGold), 6);
     c.stroke(circle(center, 270), metal(kGold), 8);

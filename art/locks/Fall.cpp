@@ -187,7 +187,7 @@ private:
     }
 
     void finishTip(Lock& lock, const Course& course) const {
-        const double fullTip = is(Texture::Flat) ? 5 : 115 * m_style.size;
+        const double fullTip = is(Texture::Flat) ? 24 : 115 * m_style.size;
         const double tip = m_style.thinned ? thinnedLength() : fullTip;
         const bool blunt = is(Texture::Flat);
         // Short hair has less room to swing in before it flicks out.
@@ -202,8 +202,8 @@ private:
             const double nearness = std::max(0.0, 1 - left / tip);
             if (m_style.thinned)
                 knot->width *= 1 - smoothstep(0, 0.6, nearness) * 0.36 - std::pow(nearness, 3) * (blunt ? 0.42 : 0.64);
-            else if (!blunt)
-                knot->width *= 1 - nearness * nearness;
+            else
+                knot->width *= blunt ? 1 - 0.45 * std::pow(nearness, 3) : 1 - nearness * nearness;
             if (is(Texture::Natural)) {
                 const double turn = std::max(0.0, 1 - left / bend);
                 knot->at.x += m_style.flick * course.swing * std::sqrt(bend / (210 * m_style.size)) * turn * turn *

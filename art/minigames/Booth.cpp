@@ -27,7 +27,7 @@ constexpr Words kWords[] = {
      22,
      24,
      {"Memory", "记忆翻牌"},
-     {"Turn over two cards\nand find every pair!", "每次翻开两张牌，\n找出所有相同的一对！"},
+     {"Turn over two cards\nand find every pair!", "每次翻开两张牌，\n把相同的牌都配成对！"},
      kTeal},
     {31,
      33,
@@ -109,7 +109,7 @@ void drawScoreCaptions(Canvas& c) {
     star(c, {40, 40}, 30);
     drawTrophy(c, {40, 130}, 29);
     coin(c, {40, 220}, 28);
-    int y = 18;
+    int y = 22;
     for (const Caption caption : {Caption{"Score", "得分"}, Caption{"Best", "最高分"}, Caption{"Coins", "金币"}}) {
         label(c, caption, {84, y, 140, 40}, kPlum, Align::Left);
         y += 90;
@@ -131,6 +131,15 @@ void addButtonWords(Studio& studio, int number, Sign symbol, Caption caption) {
         sign(c, symbol, {4, 5, 46, 46}, kLeaf);
         lettering(c, caption, {52, 2, 128, 52}, letteringOn(kLeaf));
     });
+}
+
+/// The game tints it with any colour at all. It is a bubble, so that the sky shines through even the darkest.
+void drawBall(Canvas& c) {
+    const Path ball = circle(c.center(), 52);
+    c.fill(ball, outward({kWhite.alpha(0.5), kWhite.alpha(0.58), kWhite.alpha(0.8)}));
+    c.erase(ellipse({}, 15, 7).rotated(-38).moved(34, 27) + circle({18, 48}, 3.5));
+    c.stroke(ball, grey(215), 4);
+    critters::face(c, c.center(), 0.7);
 }
 
 void addWords(Studio& studio) {
@@ -180,11 +189,7 @@ void addBooth(Studio& studio) {
     add("x_pic_1.png", 190, 190, drawAlarmClock);
     for (int count = 0; count <= 3; ++count)
         add(numbered("daojishi_#.png", count), 560, 560, [=](Canvas& c) { drawCount(c, count); });
-    // The game tints it.
-    add("ball.png", 112, 112, [](Canvas& c) {
-        c.glossy(circle(c.center(), 52), grey(245), {.outline = 3, .body = sphere(grey(245))});
-        critters::face(c, c.center(), 0.7);
-    });
+    add("ball.png", 112, 112, drawBall);
     addWords(studio);
     addCoinPrompt(studio);
 }

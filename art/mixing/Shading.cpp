@@ -111,7 +111,7 @@ void addControls(Studio& studio) {
     studio.picture("peise/peisejiemian_1_6.png", 90, 90, [](Canvas& c) { roundButton(c, c.box(), kLeaf, Sign::Plus); });
     studio.picture("peise/peisejiemian_1_11.png", 140, 120, drawTubeStock);
     studio.picture("peise/peisejiemian_3_1.png", 118, 82, drawTubesSpent);
-    studio.digits("peise/peisejiemian_1_13.png", "0123456789", 28, 40, {});
+    studio.digits("peise/peisejiemian_1_13.png", "0123456789", 28, 40, {.edge = kPlum});
     studio.digits("peise/peisejiemian_1_14.png", "0123456789", 20, 23, {.edge = kPlum, .edgeWidth = 0.045});
 }
 

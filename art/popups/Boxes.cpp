@@ -6,9 +6,9 @@
 namespace art {
 namespace {
 
-constexpr Caption kTools{"Tool box", "工具箱"};
+constexpr Caption kTools{"Tool Box", "工具箱"};
 constexpr Caption kPickAGift{"Pick a gift!", "选一份礼物！"};
-constexpr Caption kLikeIt{"Do you like our salon?", "喜欢我们的美发屋吗？"};
+constexpr Caption kLikeIt{"Do you like our salon?", "喜欢我们的沙龙吗？"};
 constexpr Caption kRate{"Rate", "评分"};
 
 void drawBalloons(Canvas& c, Vec knot) {

@@ -7,11 +7,11 @@
 namespace art {
 namespace {
 
-constexpr Caption kHerWish{"Her wish", "她的心愿"};
+constexpr Caption kHerWish{"Her Wish", "她的心愿"};
 constexpr Caption kHoldToHide{"Hold to hide", "按住隐藏"};
-constexpr Caption kComesAtLevel{"Comes at level", "解锁所需等级"};
+constexpr Caption kComesAtLevel{"Opens at level", "解锁所需等级"};
 constexpr Caption kTryItNow{"Watch a video\nto try it now!", "看一段视频\n马上试用！"};
-constexpr Caption kOneMoment{"One moment...", "请稍等……"};
+constexpr Caption kOneMoment{"One moment...", "马上就好"};
 
 constexpr int kFrameWidth = 600;
 constexpr int kFrameHeight = 920;
@@ -106,7 +106,7 @@ void addNotices(Studio& studio) {
 
     studio.localized("rw_t_36.png", 400, 200, drawNeededLevel);
     studio.picture("xiantiao.png", 290, 20, drawDivider);
-    studio.digits("number/mf_td_8.png", kDigits, 48, 72, kGoldLettering);
+    studio.digits("number/mf_td_8.png", kDigits, 44, 66, kAmountLettering);
 
     studio.picture("l_bg_1.jpg", kRoomWidth, kRoomHeight, drawLoadingBackdrop);
     studio.localized("l_pic_1.png", 560, 720, drawLoadingEmblem);

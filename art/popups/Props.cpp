@@ -4,7 +4,7 @@
 namespace art {
 namespace {
 
-constexpr Caption kUseBoosts{"Use boosts", "使用道具"};
+constexpr Caption kUseBoosts{"Use Boosts", "使用道具"};
 constexpr Caption kNoneYet{"None here yet", "还没有哦"};
 constexpr Caption kOkay{"OK", "确定"};
 constexpr Caption kCoins{"Coins", "金币"};

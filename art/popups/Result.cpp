@@ -99,7 +99,7 @@ void addComparison(Studio& studio) {
     studio.picture("common/jiesuan_2_1_2.png", 50, 50, [](Canvas& c) { coin(c, c.center(), 24); });
 
     constexpr std::string_view kPercentDigits = "%0123456789";
-    studio.digits("number/mf3_14_t_6.png", kPercentDigits, 46, 58, kGoldLettering);
+    studio.digits("number/mf3_14_t_6.png", kPercentDigits, 46, 58, {.color = kGold, .edge = kGoldLettering.edge});
     studio.digits("number/mf3_14_t_7.png", kPercentDigits, 46, 58, {.color = kPink, .edge = kBerry.darker(0.2)});
     studio.digits("number/mf3_14_t_8.png", kPercentDigits, 46, 58, {.color = kIce, .edge = kBlue.darker(0.2)});
     studio.picture("number/mf3_14_t_5.png", 250, 88, drawPerfectScore);

@@ -11,7 +11,7 @@ constexpr Caption kOkay{"OK", "好的"};
 constexpr Caption kBraidFirst{"Make a\nbraid first!", "请先编\n一条辫子！"};
 constexpr Caption kDoubleReward{"Double your reward!", "奖励翻倍！"};
 constexpr Caption kWatch{"Watch", "观看"};
-constexpr Caption kMyHairstyles{"My hairstyles", "我的发型"};
+constexpr Caption kMyHairstyles{"My Hairstyles", "我的发型"};
 constexpr Caption kDelete{"Delete", "删除"};
 constexpr Caption kSaved{"Hairstyle saved!", "发型已保存！"};
 constexpr Caption kAlbumFull{"Your album is full!", "发型册已满！"};
@@ -106,7 +106,7 @@ void addNotices(Studio& studio) {
     studio.localized("jiangliwenzi.png", 440, 146, drawDoubleRewardOffer);
     studio.localized("spanzi.png", 220, 70, [](Canvas& c) {
         videoSign(c, {34, 31}, 28);
-        lettering(c, kWatch, {70, 5, 144, 52}, letteringOn(kLeaf));
+        lettering(c, kWatch, {70, 5, 144, 52}, letteringOn(kOrange));
     });
 }
 

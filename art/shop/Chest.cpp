@@ -28,10 +28,10 @@ void addOffer(Studio& studio) {
         c.clip(rect(paper, 40), [&] { sunburst(c, {300, 215}, 300, kLemon, 16); });
     });
     addTitle(studio, "spti.png", {"Free Gift", "免费奖励"}, kRose);
-    studio.picture("shiping/span.png", 290, 104, [](Canvas& c) { button(c, c.box(), kLeaf); });
+    studio.picture("shiping/span.png", 290, 104, [](Canvas& c) { button(c, c.box(), kOrange); });
     studio.localized("incentive_watch.png", 220, 70, [](Canvas& c) {
         videoSign(c, {34, 31}, 28);
-        lettering(c, {"Watch", "观看"}, {70, 5, 144, 52}, letteringOn(kLeaf));
+        lettering(c, {"Watch", "观看"}, {70, 5, 144, 52}, letteringOn(kOrange));
     });
     addMessage(studio, "incentive_watch_tip.png", {"Watch a video\nand get", "观看视频\n即可获得"}, 270, 96);
     studio.picture("incentiveGold.png", 190, 190, [](Canvas& c) {

@@ -36,10 +36,10 @@ void addCounters(Studio& studio) {
 
 void addLevelBar(Studio& studio) {
     studio.localized("sy/shouye_tiao_1_1.png", 84, 84, [](Canvas& c) {
-        c.layer({.outline = 2.5, .shadow = 1.5}, [&] { star(c, {42, 40}, 37); });
-        lettering(c, {"Lv", "级"}, {22, 28, 40, 31}, {.edge = kOrange.darker(0.4)});
+        c.layer({.outline = 2.5, .shadow = 1.5}, [&] { star(c, {38, 41}, 34); });
+        lettering(c, "Lv", {19, 29, 38, 30}, {.edge = kOrange.darker(0.4)});
     });
-    studio.digits("sy/dengji_shuzi_1.png", "0123456789", 28, 38, {.edge = kBerry});
+    studio.digits("sy/dengji_shuzi_1.png", "0123456789", 28, 38, {.edge = kViolet.darker(0.5), .edgeWidth = 0.09});
     constexpr Box kTrack{1.5, 3, kBarWidth - 4, kBarHeight - 8};
     studio.picture("sy/shouye_tiao_1_2.png", kBarWidth, kBarHeight, [=](Canvas& c) { drawTrack(c, kTrack, kLilac); });
     studio.picture("sy/shouye_tiao_1_3.png", kBarWidth, kBarHeight, [=](Canvas& c) {

@@ -5,9 +5,9 @@
 namespace art {
 namespace {
 
-constexpr Board kDiamondBoard{620, 810, 345, 330, kSky};
-constexpr Board kCoinBoard{620, 700, 288, 310, kRose};
-constexpr Board kTubeBoard{610, 664, 255, 245, kLilac};
+constexpr Board kDiamondBoard{620, 810, 353, 330, kSky};
+constexpr Board kCoinBoard{620, 700, 296, 326, kRose};
+constexpr Board kTubeBoard{610, 664, 255, 260, kLilac};
 
 void addCoin(Studio& studio, const std::string& name, int size) {
     studio.picture(name, size, size, [](Canvas& c) { coin(c, c.center(), c.width() * 0.48); });
@@ -15,6 +15,11 @@ void addCoin(Studio& studio, const std::string& name, int size) {
 
 void addDiamond(Studio& studio, const std::string& name, int size) {
     studio.picture(name, size, size, [](Canvas& c) { diamond(c, c.center(), c.width() * 0.47); });
+}
+
+/// Drawn high in its picture, to keep clear of the balance under it.
+void addRaisedTitle(Studio& studio, const std::string& name, Caption title, Color color) {
+    studio.localized(name, 430, 148, [=](Canvas& c) { ribbon(c, {0, 0, c.width(), 112}, title, color); });
 }
 
 void drawDiamondBoard(Canvas& c) {
@@ -34,23 +39,23 @@ void drawDiamondBoard(Canvas& c) {
 void addDiamondDialog(Studio& studio) {
     studio.picture("duihuan/sg/tankuang_shiguangoumai_1_1.png", kDiamondBoard.width, kDiamondBoard.height,
                    drawDiamondBoard);
-    addTitle(studio, "tankuang_goumai_1_1.png", {"Diamonds", "获得钻石"}, kViolet);
+    addRaisedTitle(studio, "tankuang_goumai_1_1.png", {"Diamonds", "获得钻石"}, kViolet);
     addDiamond(studio, "duihuan/zs/mf_it_3.png", 60);
     addDiamond(studio, "duihuan/showDiamond.png", 56);
     studio.picture("duihuan/zs/tankuang_goumai_1_3.png", 100, 124, [](Canvas& c) {
         c.at({36, 50}, 1, -16, [&] { diamond(c, {}, 29); });
         c.at({64, 56}, 1, 14, [&] { diamond(c, {}, 31); });
     });
-    studio.picture("duihuan/tankuang_goumai_1_14.png", 186, 88, [](Canvas& c) { button(c, c.box(), kLeaf); });
+    studio.picture("duihuan/tankuang_goumai_1_14.png", 186, 88, [](Canvas& c) { button(c, c.box(), kOrange); });
     studio.localized("duihuan/freead.png", 150, 56, [](Canvas& c) {
         videoSign(c, {28, 24}, 23);
-        lettering(c, {"Free", "免费"}, {56, 3, 88, 42}, letteringOn(kLeaf));
+        lettering(c, {"Free", "免费"}, {56, 3, 88, 42}, letteringOn(kOrange));
     });
 }
 
 void addCoinDialog(Studio& studio) {
     addBoard(studio, "duihuan/jinbi/tankuang_duihuan_1_2.png", kCoinBoard);
-    addTitle(studio, "tankuang_goumai_gold.png", {"Coins", "兑换金币"}, kOrange);
+    addRaisedTitle(studio, "tankuang_goumai_gold.png", {"Coins", "兑换金币"}, kOrange);
     addCoin(studio, "duihuan/jinbi/mf_it_2.png", 58);
     addCoin(studio, "duihuan/showGold.png", 54);
     // Each row places its picture a little higher than the one before.
@@ -71,7 +76,8 @@ void drawOfferDisc(Canvas& c, Vec center) {
 }
 
 void addOfferRows(Studio& studio) {
-    studio.picture("duihuan/tankuang_goumai_1_13.png", 250, 52, [](Canvas& c) { well(c, c.box(), kBlush); });
+    studio.picture("duihuan/tankuang_goumai_1_13.png", 250, 52,
+                   [](Canvas& c) { well(c, c.box().inset(0, 3), kBlush); });
     studio.picture("duihuan/zs/tankuang_goumai_1_9.png", 540, 138, [](Canvas& c) { card(c, c.box(), kBlush, 34); });
     studio.picture("duihuan/zs/tankuang_goumai_1_2.png", 112, 112, [](Canvas& c) { drawOfferDisc(c, {56, 51}); });
     for (const char* name : {"duihuan/zs/tankuang_goumai_1_12.png", "duihuan/jinbi/tankuang_duihuan_1_7.png"})

@@ -23,7 +23,7 @@ void addShortageTips(Studio& studio) {
     studio.picture("duihuan/tankuang_shiguantishi_1_3.png", 490, 160, [](Canvas& c) { well(c, c.box(), kBlush, 30); });
     addTitle(studio, "tishi_yuyan_1.png", {"Oops!", "钻石不足"}, kRose);
     addTitle(studio, "tankuang_shiguantishi_1_2.png", {"Oops!", "试管不足"}, kRose);
-    constexpr Box kWords{124, 22, 316, 86};
+    constexpr Box kWords{140, 22, 300, 86};
     studio.localized("tankuang_zuanshi_1.png", 450, 130, [=](Canvas& c) {
         diamond(c, {62, 65}, 50);
         label(c, {"You need more\ndiamonds", "钻石不够啦\n去获取一些吧"}, kWords);

@@ -33,9 +33,7 @@ void drawOwnHairIcon(Canvas& c) {
 void drawFaceIcon(Canvas& c, int customer) {
     constexpr std::array kHair{rgb(0xF2AE4B), rgb(0xB08AF0), rgb(0x433A48),
                                rgb(0x5E3E30), rgb(0xD9733A), rgb(0x8A5638)};
-    const Girl girl{.customer = customer,
-
-                    .dye = {kHair.at(static_cast<size_t>(customer - 1))}};
+    const Girl girl{.customer = customer, .dye = {kHair.at(static_cast<size_t>(customer - 1))}};
     const Path frame = circle(c.center(), 46);
     c.outlined(frame, kBlush, kWhite, 3);
     c.clip(frame, [&] { closeUp(c, Box::around({0, 345}, 480, 480), [&](Canvas& large) { drawGirl(large, girl); }); });
