@@ -37,9 +37,10 @@ stage_sanitized() {
 }
 
 stage_lint() {
-    configure build
+    # clang cannot read GCC's precompiled headers, and without them it also sees an include that is missing.
+    configure build-lint -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
     # GoogleTest's macros make test cases slow to lint and noisy, so only their support code is checked.
-    sources cpp | grep -v 'Test\.cpp$' | xargs -P "$jobs" -n 4 clang-tidy -p build --quiet 2>&1 |
+    sources cpp | grep -v 'Test\.cpp$' | xargs -P "$jobs" -n 4 clang-tidy -p build-lint --quiet 2>&1 |
         sed '/^[0-9]* warnings\? generated\.$/d'
 }
 

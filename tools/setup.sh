@@ -34,8 +34,5 @@ configure() {
     local folder=$1
     shift
     [ ! -f "$folder/build.ninja" ] || return 0
-    if command -v ccache >/dev/null; then
-        set -- -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
-    fi
     cmake -S . -B "$folder" -G Ninja "$@"
 }
