@@ -16,11 +16,10 @@ Memory memoryOf(const std::string& process) {
     const auto megabytes = [](const std::string& line) { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
     Memory memory;
     std::ifstream status("/proc/" + process + "/status");
-    for (std::string line; std::getline(status, line);) {
+    for (std::string line; std::getline(status, line);)
         if (line.starts_with("VmRSS:"))
             memory.residentMb = megabytes(line);
         else if (line.starts_with("VmHWM:"))
             memory.peakMb = megabytes(line);
-    }
     return memory;
 }

@@ -22,10 +22,9 @@ constexpr unsigned kFatalBoxSeconds = 60;
 std::optional<fs::path> findAssets() {
     std::error_code error;
     const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
-    for (const char* folder : {"assets", SALON_INSTALLED_ASSETS}) {
+    for (const char* folder : {"assets", SALON_INSTALLED_ASSETS})
         if (fs::exists(programFolder / folder / kAssetMarker, error))
             return (programFolder / folder).lexically_normal();
-    }
     return std::nullopt;
 }
 

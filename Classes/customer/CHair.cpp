@@ -24,9 +24,8 @@ constexpr float kScorePerTrait = 0.25f;
 
 /// The two pictures that every new piece starts with stay cached, or each clipping would decode one again.
 void dropFromCaches(const std::string& file) {
-    if (file != kFirstHairPicture && file != kFirstOverlayPicture) {
+    if (file != kFirstHairPicture && file != kFirstOverlayPicture)
         vkt_RemoveTexture(file, true);
-    }
 }
 
 } // namespace
@@ -65,30 +64,26 @@ bool CHair::onMirroredSide() const {
 
 void CHair::setHairLength(int length, bool apply, bool reloadPixels) {
     m_hairLength = length;
-    if (apply) {
+    if (apply)
         updatePixelData(reloadPixels);
-    }
 }
 
 void CHair::setHairPartIndex(int layer, bool apply, bool reloadPixels) {
     m_hairPart = layer;
-    if (apply) {
+    if (apply)
         updatePixelData(reloadPixels);
-    }
 }
 
 void CHair::setHairType(int type, bool apply, bool reloadPixels) {
     m_hairType = type;
-    if (apply) {
+    if (apply)
         updatePixelData(reloadPixels);
-    }
 }
 
 void CHair::setIsShao(bool thinned, bool apply, bool reloadPixels) {
     m_isShao = thinned;
-    if (apply) {
+    if (apply)
         updatePixelData(reloadPixels);
-    }
 }
 
 PieceLook CHair::look() const {
@@ -115,9 +110,8 @@ void CHair::copyFromHair(const CHair* other) {
 }
 
 float CHair::compareWith(const CHair* other) const {
-    if (opacity() != other->opacity()) {
+    if (opacity() != other->opacity())
         return 0;
-    }
     const std::array matches{m_hairType == other->m_hairType, m_hairLength == other->m_hairLength,
                              m_isShao == other->m_isShao,
                              m_hairColor == other->m_hairColor && other->m_gradientColor == kWhite};
@@ -127,9 +121,8 @@ float CHair::compareWith(const CHair* other) const {
 void CHair::updatePixelData(bool reloadPixels) {
     HairCut shown = cut();
     // The tutorial keeps the sides short, so that nothing distracts from the piece to be cut.
-    if (m_hairPart == kHairLayerMiddle && CGlobalData::getInstance().getYinDao() == kTutorialRunning) {
+    if (m_hairPart == kHairLayerMiddle && CGlobalData::getInstance().getYinDao() == kTutorialRunning)
         shown.length = kMinHairLength;
-    }
     setShowImage(hairFile(shown, m_hairFolder, m_hairPos == HairPosTopRight), reloadPixels);
 
     if (shown.isFringe()) {
@@ -146,17 +139,15 @@ void CHair::hangByInnerCorner(bool mirroredSide) {
 }
 
 void CHair::changeFile(const std::string& file) {
-    if (m_needRemoveTexture) {
+    if (m_needRemoveTexture)
         dropFromCaches(name());
-    }
     setName(file);
 }
 
 void CHair::setShowImage(const std::string& file, bool reloadPixels) {
     changeFile(file);
-    if (reloadPixels) {
+    if (reloadPixels)
         reload();
-    }
 }
 
 void CHair::reload() {
@@ -166,9 +157,8 @@ void CHair::reload() {
 
 void CHair::setHairAfter(const std::string& file, bool show) {
     m_hairAfter = file;
-    if (show) {
+    if (show)
         updateAfter(true);
-    }
 }
 
 void CHair::updateAfter(bool reloadPixels) {
@@ -182,16 +172,14 @@ void CHair::setImageDate(const std::string& file) {
 
 void CHair::setHairColor(Rgb color, bool apply, CHair* target, Rgb gradient, bool vertical) {
     if (apply && m_image) {
-        if (m_image->empty()) {
+        if (m_image->empty())
             return;
-        }
         Image dyed = *m_image;
         dye::tintImage(dyed, {color, gradient, vertical ? dye::Direction::Upwards : dye::Direction::Rightwards});
-        if (m_texture) {
+        if (m_texture)
             m_texture->replace(std::move(dyed));
-        } else {
+        else
             m_texture = std::make_shared<Texture>(std::move(dyed));
-        }
         (target ? target : this)->setFrame(Frame::whole(m_texture, name()));
     }
     m_hairColor = color;
@@ -204,31 +192,27 @@ void CHair::setBianzVisible(bool visible, Rgb color) {
 }
 
 bool CHair::isPointInColor(Vec2 point, Vec2 tipOffset) const {
-    if (!m_image) {
+    if (!m_image)
         return false;
-    }
     const CPlatformDelegate& platform = CPlatformDelegate::getInstance();
     const Vec2 tallScreenShift(-kTallScreenTipFactor * static_cast<float>(platform.isDeviceIPhoneXSh()),
                                platform.isDeviceIPhoneXXh());
     Vec2 local = windowToLocal(point + tipOffset + tallScreenShift);
-    if (mirroredX()) {
+    if (mirroredX())
         local.x = width() - local.x;
-    }
     const Size pixels(m_image->width, m_image->height);
     const bool inside = local.x >= 0 && local.x < pixels.width && local.y >= 0 && local.y < pixels.height;
     return inside && m_image->at(static_cast<int>(local.x), m_image->height - 1 - static_cast<int>(local.y)).a != 0;
 }
 
 void CHair::doSel(bool on) {
-    if (on == m_isSel) {
+    if (on == m_isSel)
         return;
-    }
     m_isSel = on;
-    if (on) {
+    if (on)
         timers().everyFrame(kPulseTimer, [this](float seconds) { _changeTargetColor(seconds); });
-    } else {
+    else
         _stopChangeColor();
-    }
 }
 
 void CHair::doSel_Fx(bool on, float interval) {

@@ -26,9 +26,8 @@ CRole* CHair::customer() const {
 
 void CHair::setBzLength(int level, bool apply) {
     m_bzLength = level;
-    if (apply) {
+    if (apply)
         updatePixelDataBz();
-    }
 }
 
 int CHair::clipSlot() const {
@@ -48,17 +47,15 @@ Node* CHair::braidTemplate() const {
 }
 
 void CHair::updatePixelDataBz() {
-    if (Node* next = braidTemplate()) {
+    if (Node* next = braidTemplate())
         next->setName(getStringForBianzi());
-    }
 }
 
 void CHair::updatePixelDataBzShow(bool braid) {
-    if (!braid) {
+    if (!braid)
         unbraid();
-    } else if (const Node* next = braidTemplate()) {
+    else if (const Node* next = braidTemplate())
         setShowImageForBianzi(next->name(), true, 1);
-    }
 }
 
 void CHair::setShowImageForBianzi(const std::string& file, bool recolour, float scale) {
@@ -67,9 +64,8 @@ void CHair::setShowImageForBianzi(const std::string& file, bool recolour, float 
         return;
     }
     CRole* role = customer();
-    if (!role) {
+    if (!role)
         return;
-    }
     setOpacity(0);
     if (CHair* braid = getBianZiForHair()) {
         braid->showBraid(*this, file, recolour, scale);
@@ -87,9 +83,8 @@ void CHair::showBraid(const CHair& source, const std::string& file, bool recolou
     setImageDate(file);
     setScale(scale);
     source.setBianZiPos(this, scale);
-    if (recolour) {
+    if (recolour)
         recolor(source.m_hairColor, source.m_gradientColor);
-    }
 }
 
 CHair* CHair::makeBraidPiece(CRole& customer, const std::string& file) const {
@@ -121,17 +116,15 @@ void CHair::unbraid() {
     CRole* role = customer();
     const EHairPos position = wornPosition();
     CHair* piece = role && m_hairPos == HairPosBraid ? role->pieceAt(position) : nullptr;
-    if (!piece) {
+    if (!piece)
         return;
-    }
     piece->setOpacity(kOpaqueHair);
     piece->storeCutAndColors(look());
     piece->m_isBianzi = false;
     piece->setHairPartIndex(m_hairPart, true, true);
 
-    if (!sharesItsFills(*this, *role)) {
+    if (!sharesItsFills(*this, *role))
         role->addBuBianzi(CRole::fillKindOf(position), false, nullptr, tag(), 1);
-    }
     role->cleanAllHairs(this);
     remove();
 }
@@ -154,21 +147,17 @@ void CHair::setHairTypeForBianzi(int type, float scale) {
 void CHair::setBianziOpacity(int opacity) {
     setOpacity(opacity);
     CRole* role = customer();
-    if (!role) {
+    if (!role)
         return;
-    }
     role->refreshClip(clipSlot(), m_bzLength);
-    if (!sharesItsFills(*this, *role)) {
+    if (!sharesItsFills(*this, *role))
         role->addBuBianziForOpacity(CRole::fillKindOf(wornPosition()), opacity != 0);
-    }
 }
 
 void CHair::setShowImageForBu(EHairPos position, const std::string& file, bool recolour, const CHair* source) {
     changeFile(file);
-    if (!source && customer()) {
+    if (!source && customer())
         source = customer()->pieceAt(position);
-    }
-    if (recolour && source) {
+    if (recolour && source)
         recolor(source->m_hairColor, source->m_gradientColor);
-    }
 }

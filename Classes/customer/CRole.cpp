@@ -47,9 +47,8 @@ CRole::CRole() : m_lianIndex(CGlobalData::getInstance().m_lianIndex) {
 
 CRole::~CRole() {
     vkt_RemoveTexture(m_roleBody->name(), true);
-    for (int part = FacePart::kPupils; part <= FacePart::kWorriedBrows; ++part) {
+    for (int part = FacePart::kPupils; part <= FacePart::kWorriedBrows; ++part)
         vkt_RemoveTexture(getZuiImage(part), true);
-    }
 }
 
 Vec2 CRole::partingPosition() {
@@ -133,18 +132,15 @@ void CRole::setMote() {
 }
 
 void CRole::onEnterForeground() {
-    for (CHair* piece : pieces()) {
+    for (CHair* piece : pieces())
         piece->onEnterForeground();
-    }
     m_zangTouFa->onEnterForeground();
 }
 
 void CRole::clearHairData() {
-    for (CHair* piece : pieces()) {
+    for (CHair* piece : pieces())
         piece->clearImageData();
-    }
     const bool washed = !m_zangTouFa->visible() || m_zangTouFa->opacity() == 0;
-    if (const TexturePtr& unwashed = m_zangTouFa->frame().texture; unwashed && washed) {
+    if (const TexturePtr& unwashed = m_zangTouFa->frame().texture; unwashed && washed)
         unwashed->discard();
-    }
 }

@@ -64,11 +64,9 @@ CHair* CRole::braidAt(CHair::EHairPos position) const {
 
 std::vector<CHair*> CRole::braids() const {
     std::vector<CHair*> found;
-    for (const CHair::EHairPos position : kBraidsBackToFront) {
-        if (CHair* braid = braidAt(position)) {
+    for (const CHair::EHairPos position : kBraidsBackToFront)
+        if (CHair* braid = braidAt(position))
             found.push_back(braid);
-        }
-    }
     return found;
 }
 
@@ -100,20 +98,16 @@ CRole::FillKind CRole::fillKindOf(CHair::EHairPos position) {
 void CRole::addBuBianzi(FillKind kind, bool visible, const CHair* newBraidPiece, int which, float scale) {
     if (newBraidPiece) {
         rebuildHairList();
-        for (CHair* braid : braids()) {
+        for (CHair* braid : braids())
             bringToFrontOf(*braid, kBraidZ);
-        }
     }
-    for (const CHair::EHairPos position : fillsOf(kind)) {
-        if (!fillAt(position)) {
+    for (const CHair::EHairPos position : fillsOf(kind))
+        if (!fillAt(position))
             addFill(position, scale);
-        }
-    }
-    if (isBackKind(kind)) {
+    if (isBackKind(kind))
         setBuBianziVisible(which);
-    } else {
+    else
         addBuBianziForOpacity(kind, visible);
-    }
 }
 
 void CRole::addFill(CHair::EHairPos position, float scale) {
@@ -130,9 +124,8 @@ void CRole::addFill(CHair::EHairPos position, float scale) {
 }
 
 void CRole::showFill(CHair::EHairPos position, bool visible) {
-    if (CHair* fill = fillAt(position)) {
+    if (CHair* fill = fillAt(position))
         fill->setVisible(visible);
-    }
 }
 
 void CRole::hideBackFills() {
@@ -144,9 +137,8 @@ void CRole::hideBackFills() {
 void CRole::hideBackFillsIfBothShow() {
     const CHair* back = fillAt(HairPosBack);
     const CHair* backRight = fillAt(HairPosBackRight);
-    if (back && backRight && back->visible() && backRight->visible()) {
+    if (back && backRight && back->visible() && backRight->visible())
         hideBackFills();
-    }
 }
 
 void CRole::setBuBianziVisible(int which) {
@@ -154,47 +146,37 @@ void CRole::setBuBianziVisible(int which) {
     const bool backRightBraided = braidAt(HairPosBackRight) != nullptr;
     // A braid that is being undone is still there, and its piece's hair will fill the other braid's gap.
     const auto showLoosened = [&] {
-        for (const CHair::EHairPos position : {HairPosBack, HairPosBackRight}) {
-            if (which == braidTag(position)) {
+        for (const CHair::EHairPos position : {HairPosBack, HairPosBackRight})
+            if (which == braidTag(position))
                 showFill(position, true);
-            }
-        }
     };
-    if (which == 0 && backBraided) {
+    if (which == 0 && backBraided)
         showFill(HairPosBackRight, true);
-    }
-    if (which == 0 && backRightBraided) {
+    if (which == 0 && backRightBraided)
         showFill(HairPosBack, true);
-    }
     showLoosened();
     hideBackFillsIfBothShow();
-    if (backBraided && backRightBraided) {
+    if (backBraided && backRightBraided)
         showLoosened();
-    } else if (which != 0 && backBraided != backRightBraided) {
+    else if (which != 0 && backBraided != backRightBraided)
         hideBackFills();
-    }
 }
 
 void CRole::addBuBianziForOpacity(FillKind kind, bool visible) {
-    for (const CHair::EHairPos position : fillsOf(kind)) {
+    for (const CHair::EHairPos position : fillsOf(kind))
         showFill(position, visible);
-    }
-    if (isBackKind(kind)) {
+    if (isBackKind(kind))
         hideBackFillsIfBothShow();
-    }
 }
 
 void CRole::addBuBianziColor(CHair::EHairPos position, const CHair* source) {
-    if (!source || isOverlay(source)) {
+    if (!source || isOverlay(source))
         return;
-    }
     CHair* fill = fillAt(position);
-    if (fill && fill->getHairColor() != source->getHairColor()) {
+    if (fill && fill->getHairColor() != source->getHairColor())
         fill->recolor(source->getHairColor(), source->getGradientColor());
-    }
-    if (CHair* piece = pieceAt(position)) {
+    if (CHair* piece = pieceAt(position))
         piece->setHairColor(source->getHairColor(), false, nullptr, source->getGradientColor(), true);
-    }
 }
 
 void CRole::setHairBianZi(const CRole* source) {
@@ -208,27 +190,23 @@ void CRole::setHairBianZi(const CRole* source) {
 }
 
 void CRole::removeFroBianzi(CRole* customer) {
-    for (CHair* piece : customer->pieces()) {
+    for (CHair* piece : customer->pieces())
         piece->setIsBianzi(false);
-    }
     for (CHair* braid : customer->braids()) {
         customer->cleanAllHairs(braid);
         braid->remove();
     }
-    for (CHair* fill : customer->fills()) {
+    for (CHair* fill : customer->fills())
         fill->setVisible(false);
-    }
     customer->removeClips();
 }
 
 void CRole::setBianziLocalZorde(CHair* piece, bool keepPositions) {
-    if (!piece) {
+    if (!piece)
         return;
-    }
     bringToFrontOf(*piece, kModelHeadZ);
-    if (!keepPositions) {
+    if (!keepPositions)
         piece->setY(piece->position().y + 70 * uiScaleY() + 26);
-    }
 }
 
 /// The deeper levels hang too far from the parting for a fixed shift: their distance shrinks with the head.
@@ -243,28 +221,23 @@ void CRole::setBianziPosForBu(bool keepPositions) {
     m_hairBackRight->setZ(kModelBackHairZ);
     m_roleBody->setZ(kModelBodyZ);
     m_zaoXing1->setZ(kModelHeadZ);
-    for (CHair* fill : {fillAt(HairPosBackRight), fillAt(HairPosBack)}) {
+    for (CHair* fill : {fillAt(HairPosBackRight), fillAt(HairPosBack)})
         setBianziLocalZorde(fill, keepPositions);
-    }
     for (CHair* braid : braids()) {
         bringToFrontOf(*braid, kModelHeadZ);
-        if (!keepPositions) {
+        if (!keepPositions)
             moveOntoModel(*braid, braid->getBzLength(), -modelPartingDrop());
-        }
     }
     bringToFrontOf(*m_roleLian, kModelHeadZ);
-    for (const CHair::EHairPos position : {HairPosLeft, HairPosRight, HairPosTopLeft, HairPosTopRight}) {
+    for (const CHair::EHairPos position : {HairPosLeft, HairPosRight, HairPosTopLeft, HairPosTopRight})
         setBianziLocalZorde(fillAt(position), keepPositions);
-    }
-    for (CHair* piece : {m_hairLeft, m_hairRight, m_zaoXing3, m_hairTopLeft, m_hairTopRight, m_zaoXing2}) {
+    for (CHair* piece : {m_hairLeft, m_hairRight, m_zaoXing3, m_hairTopLeft, m_hairTopRight, m_zaoXing2})
         piece->setZ(kModelHeadZ);
-    }
     for (int slot = 0; slot < kClipSlotCount; ++slot) {
         if (Sprite* clip = clipAt(slot)) {
             clip->setZ(kModelHeadZ);
-            if (!keepPositions) {
+            if (!keepPositions)
                 moveOntoModel(*clip, kMinBraidLevel + slot / 2, kModelClipLift);
-            }
         }
     }
 }

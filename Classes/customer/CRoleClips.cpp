@@ -39,9 +39,8 @@ void CRole::refreshClip(int slot, int level) {
 
 void CRole::setFaQia(const ClipSlots* clipNumbers, const ClipSlots* braidLevels, float scale) {
     for (int slot = 0; clipNumbers && slot < kClipSlotCount; ++slot) {
-        if ((*clipNumbers)[slot] == 0) {
+        if ((*clipNumbers)[slot] == 0)
             continue;
-        }
         const std::string file = format("faqia/iconfaqia%d.png", (*clipNumbers)[slot]);
         if (Sprite* clip = clipAt(slot)) {
             clip->setFrame(vkt_GetSpriteFrame(file));
@@ -63,7 +62,6 @@ void CRole::addClip(int slot, const std::string& file, float scale) {
 }
 
 void CRole::removeClips() {
-    for (int slot = 0; slot < kClipSlotCount; ++slot) {
+    for (int slot = 0; slot < kClipSlotCount; ++slot)
         removeChildWithTag(kClipTagBase + slot);
-    }
 }

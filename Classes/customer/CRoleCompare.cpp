@@ -10,9 +10,8 @@ bool wearsSameAccessory(const CRole& player, const CRole& target) {
 }
 
 float updoScore(const CRole& player, const CRole& target) {
-    if (player.getzaoXing() != target.getzaoXing()) {
+    if (player.getzaoXing() != target.getzaoXing())
         return 0;
-    }
     const CHair& wanted = *target.getZaoXing1();
     const bool sameColor = player.getZaoXing1()->getHairColor() == wanted.getHairColor();
     return sameColor && wanted.getGradientColor() == kWhite ? 1 : kUpdoInOtherColor;
@@ -21,9 +20,8 @@ float updoScore(const CRole& player, const CRole& target) {
 } // namespace
 
 void CRole::copyFromRole(const CRole* source, const ClipSlots* clipNumbers, const ClipSlots* braidLevels) {
-    if (!source) {
+    if (!source)
         return;
-    }
     m_zaoXingNum = source->m_zaoXingNum;
     m_zangTouFa->setVisible(source->m_zangTouFa->visible());
     m_zangTouFa->setOpacity(source->m_zangTouFa->opacity());
@@ -36,12 +34,10 @@ void CRole::copyFromRole(const CRole* source, const ClipSlots* clipNumbers, cons
     setHairBianZi(source);
     setFaQia(clipNumbers, braidLevels, 1);
     copyPieceOpacities(*source);
-    if (m_zaoXing1->opacity() == 0) {
+    if (m_zaoXing1->opacity() == 0)
         copyOverlays(*source);
-    }
-    if (source->getShiPinIndex() >= 1) {
+    if (source->getShiPinIndex() >= 1)
         setShiPin(source->getShiPinIndex());
-    }
 }
 
 void CRole::copyPieceOpacities(const CRole& source) {
@@ -63,9 +59,8 @@ void CRole::copyOverlays(const CRole& source) {
 }
 
 float CRole::compareWithRole(const CRole* target, int /*ignored*/) const {
-    if (!m_zangTouFa->visible()) {
+    if (!m_zangTouFa->visible())
         return 0;
-    }
     float points = wearsSameAccessory(*this, *target) ? 1 : 0;
     float possible = 1;
     for (const CHair* wanted : target->pieces()) {

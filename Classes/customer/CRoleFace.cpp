@@ -89,9 +89,8 @@ void CRole::showMouth() {
 
 Action CRole::faceAnimation(std::initializer_list<int> parts, float secondsPerFrame) const {
     std::vector<std::string> names;
-    for (const int part : parts) {
+    for (const int part : parts)
         names.push_back(getZuiImage(part));
-    }
     return vkt_CreateAni(names, secondsPerFrame);
 }
 
@@ -151,9 +150,8 @@ void CRole::resetEyes(bool noIdle) {
     m_eyes->stopActions();
     m_eyes->setPosition(m_eyeRestPos);
     m_eyes->setRotation(0);
-    if (!noIdle) {
+    if (!noIdle)
         m_eyes->run(act::loop({glance({0, 1}), glance({1, 0})}));
-    }
 }
 
 void CRole::doEyesfollowTools(Vec2 point) {

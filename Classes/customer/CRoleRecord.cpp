@@ -16,9 +16,8 @@ constexpr std::string_view kNoFallbackHairstyle = "lian";
 
 int neighbourSlot(int slot, bool left) {
     const int count = CGlobalData::getInstance().getCreateFx();
-    if (left) {
+    if (left)
         return slot > 1 ? slot - 1 : count;
-    }
     return slot < count - 1 ? slot + 1 : 1;
 }
 
@@ -52,9 +51,8 @@ void CRole::huanyuanFxNew(std::string_view /*unused*/, int slot, CRole* target) 
 
 void CRole::tihuanFxNew(CRole* target, std::string_view record) {
     const std::optional<HairstyleRecord> look = HairstyleRecord::parse(record);
-    if (!look) {
+    if (!look)
         return;
-    }
     removeFroBianzi(target);
     target->wearPieces(*look);
     if (target->wearBraids(*look)) {
@@ -72,13 +70,11 @@ void CRole::wearPieces(const HairstyleRecord& record) {
         piece->storeCutAndColors(look);
         piece->updatePixelData(true);
         // A fill that is left from an earlier look may be shown again.
-        if (CHair* fill = fillAt(piece->getHairPos())) {
+        if (CHair* fill = fillAt(piece->getHairPos()))
             fill->recolor(look.color, look.gradient);
-        }
     }
-    if (record.updo == 0) {
+    if (record.updo == 0)
         hideUpdo();
-    }
 }
 
 /// True when the look has a braid.
@@ -89,32 +85,27 @@ bool CRole::wearBraids(const HairstyleRecord& record) {
         const PieceLook& look = record.pieces[index];
         piece->setIsBianziInt(look.braided);
         piece->storeLayerAndLevel(look);
-        if (look.braided == 1) {
+        if (look.braided == 1)
             piece->setHairTypeForBianzi(look.type, scale);
-        }
     }
-    if (braids().empty()) {
+    if (braids().empty())
         return false;
-    }
     setFaQia(&record.clips, nullptr, scale);
     return true;
 }
 
 void CRole::wearUpdo(const HairstyleRecord& record) {
-    if (record.updo == 0) {
+    if (record.updo == 0)
         return;
-    }
-    for (CHair* overlay : overlays()) {
+    for (CHair* overlay : overlays())
         overlay->setHairColor(record.updoColor, false, nullptr, record.updoGradient, true);
-    }
     showZaoxingNum(record.updo, "");
 }
 
 void CRole::tihuanFxCsNew(CRole* target, int preset) {
     const HairstyleRecord look = HairstyleRecord::preset(preset);
-    if (look == HairstyleRecord::preset(0)) {
+    if (look == HairstyleRecord::preset(0))
         removeFroBianzi(target);
-    }
     wearPreset(*target, look);
 }
 
@@ -126,37 +117,32 @@ void CRole::wearPreset(CRole& target, const HairstyleRecord& preset) {
     target.wearPieces(preset);
     wearUpdo(preset);
     target.setTag(preset.accessory);
-    if (preset.accessory == 0) {
+    if (preset.accessory == 0)
         clearShiPin();
-    }
 }
 
 void CRole::huanyuanFx(std::string_view direction, int slot, CRole* target) {
     wearSavedHairstyle(direction, slot, target);
     const Node* scene = target->parent() ? target->parent()->parent() : nullptr;
-    if (auto* cover = scene ? scene->child<MySpritel>("huanFxLayer") : nullptr) {
+    if (auto* cover = scene ? scene->child<MySpritel>("huanFxLayer") : nullptr)
         cover->remove();
-    }
 }
 
 void CRole::wearSavedHairstyle(std::string_view direction, int slot, CRole* target) {
     std::set<int> tried;
     std::string text = store().getString(savedHairstyleKey(slot));
     while (text == kEmptiedSlot && tried.insert(slot).second) {
-        if (direction != "left" && direction != "right") {
+        if (direction != "left" && direction != "right")
             return;
-        }
         slot = neighbourSlot(slot, direction == "left");
         text = store().getString(savedHairstyleKey(slot));
     }
-    if (text.empty()) {
+    if (text.empty())
         text = store().getString(kFallbackHairstyleKey);
-    }
-    if (text.empty() || text == kNoFallbackHairstyle || text == kEmptiedSlot) {
+    if (text.empty() || text == kNoFallbackHairstyle || text == kEmptiedSlot)
         tihuanFxCs(target);
-    } else {
+    else
         tihuanFxNew(target, text);
-    }
 }
 
 /// Every part has a place of its own, which is null while it does not exist.
@@ -168,9 +154,8 @@ std::array<Node*, CRole::kHeadPartCount> CRole::headParts() const {
         parts[next++] = braidAt(piece->getHairPos());
         parts[next++] = fillAt(piece->getHairPos());
     }
-    for (int slot = 0; slot < kClipSlotCount; ++slot) {
+    for (int slot = 0; slot < kClipSlotCount; ++slot)
         parts[next++] = clipAt(slot);
-    }
     return parts;
 }
 
@@ -178,11 +163,9 @@ void CRole::setNumFxOp() {
     // The clips come last, and one that is off just now keeps what was remembered of it.
     std::fill(m_fxOpacity.begin(), m_fxOpacity.end() - kClipSlotCount, 0);
     const auto parts = headParts();
-    for (std::size_t index = 0; index < kHeadPartCount; ++index) {
-        if (parts[index]) {
+    for (std::size_t index = 0; index < kHeadPartCount; ++index)
+        if (parts[index])
             m_fxOpacity[index] = parts[index]->opacity();
-        }
-    }
 }
 
 void CRole::setfxFadeOut() {
@@ -195,9 +178,7 @@ void CRole::setfxFadeIn() {
 
 void CRole::setHeadOpacities(const std::array<int, kHeadPartCount>& opacities) {
     const auto parts = headParts();
-    for (std::size_t index = 0; index < kHeadPartCount; ++index) {
-        if (parts[index]) {
+    for (std::size_t index = 0; index < kHeadPartCount; ++index)
+        if (parts[index])
             parts[index]->setOpacity(opacities[index]);
-        }
-    }
 }

@@ -36,9 +36,8 @@ void CRole::onTouchMove(const Touch& /*touch*/, const CTool* tool) {
     m_curSelHair = pieceUnder(*tool, wasOnOverlay);
     if (m_curSelHair) {
         // The three overlays are dyed as one.
-        for (CHair* piece : m_hairList) {
+        for (CHair* piece : m_hairList)
             piece->doSel(piece == m_curSelHair || (isOverlay(piece) && isOverlay(m_curSelHair)));
-        }
     }
 }
 
@@ -53,12 +52,10 @@ CHair* CRole::pieceUnder(const CTool& tool, bool overlaysKeepPulsing) {
     const bool dyes = m_toolTag == CTool::kColorBrushTag || m_toolTag == CTool::kGradientCombTag;
     for (CHair* piece : m_hairList) {
         const bool hit = piece->opacity() != 0 && piece->isPointInColor(point, tool.m_tipOffset);
-        if (hit && (dyes || !isOverlay(piece))) {
+        if (hit && (dyes || !isOverlay(piece)))
             return piece;
-        }
-        if (!hit && !(overlaysKeepPulsing && isOverlay(piece))) {
+        if (!hit && !(overlaysKeepPulsing && isOverlay(piece)))
             piece->doSel(false);
-        }
     }
     return nullptr;
 }
@@ -68,15 +65,13 @@ bool CRole::isOverlay(const CHair* piece) {
 }
 
 void CRole::stopPulses() {
-    for (CHair* piece : m_hairList) {
+    for (CHair* piece : m_hairList)
         piece->doSel(false);
-    }
 }
 
 void CRole::setFxDoSel(bool on, float interval, CHair* piece) {
-    for (CHair* each : piece ? std::vector{piece} : m_hairList) {
+    for (CHair* each : piece ? std::vector{piece} : m_hairList)
         each->doSel_Fx(on, interval);
-    }
 }
 
 void CRole::rebuildHairList() {

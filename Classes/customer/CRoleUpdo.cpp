@@ -15,22 +15,19 @@ std::optional<Rgb> colorIfGiven(std::string_view hex) {
 
 /// A braided piece stays transparent: its braid takes the opacity.
 void CRole::setPieceOpacity(CHair& piece, int opacity) {
-    if (CHair* braid = piece.getIsBianzi() ? piece.getBianZiForHair() : nullptr) {
+    if (CHair* braid = piece.getIsBianzi() ? piece.getBianZiForHair() : nullptr)
         braid->setBianziOpacity(opacity);
-    } else {
+    else
         piece.setOpacity(opacity);
-    }
 }
 
 void CRole::showUpdo(const UpdoStyle& style, std::optional<Rgb> color) {
-    for (std::size_t piece = 0; piece < kHairPieceCount; ++piece) {
+    for (std::size_t piece = 0; piece < kHairPieceCount; ++piece)
         setPieceOpacity(*pieces()[piece], style.pieceOpacities[piece]);
-    }
     for (CHair* overlay : overlays()) {
         overlay->setOpacity(kOpaqueHair);
-        if (color) {
+        if (color)
             overlay->setHairColor(*color, false, nullptr, kWhite, true);
-        }
     }
     m_zaoXing1->setHairAfter(std::string(style.backImage), true);
     m_zaoXing2->setHairAfter(std::string(style.frontImage), true);
@@ -38,19 +35,16 @@ void CRole::showUpdo(const UpdoStyle& style, std::optional<Rgb> color) {
 }
 
 void CRole::hideUpdo() {
-    for (CHair* overlay : overlays()) {
+    for (CHair* overlay : overlays())
         overlay->setOpacity(0);
-    }
-    for (CHair* piece : pieces()) {
+    for (CHair* piece : pieces())
         setPieceOpacity(*piece, kOpaqueHair);
-    }
 }
 
 void CRole::showZaoxingNum(int style, std::string_view colorHex) {
     m_zaoXingNum = style;
-    if (const UpdoStyle* row = findUpdoStyle(style)) {
+    if (const UpdoStyle* row = findUpdoStyle(style))
         showUpdo(*row, colorIfGiven(colorHex));
-    }
 }
 
 void CRole::showZaoxingBc(int back, int backRight, int left, int right, int topLeft, int topRight,

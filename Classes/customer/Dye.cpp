@@ -24,9 +24,8 @@ constexpr int kShiftPerBand = -5;
 
 constexpr auto kBandOfAlpha = [] {
     std::array<std::uint8_t, kFull + 1> bands{};
-    for (std::size_t band = 0; band < kBandStarts.size(); ++band) {
+    for (std::size_t band = 0; band < kBandStarts.size(); ++band)
         std::fill(bands.begin() + kBandStarts[band], bands.end(), band);
-    }
     return bands;
 }();
 
@@ -102,11 +101,10 @@ public:
                 inAll &= pixel.a;
                 inAny |= pixel.a;
             }
-            if (inAll >= kBandStarts.back()) {
+            if (inAll >= kBandStarts.back())
                 m_solidRun.apply(run);
-            } else if (inAny != 0) {
+            else if (inAny != 0)
                 applyToEach(run);
-            }
         }
         applyToEach(pixels);
     }
@@ -115,11 +113,9 @@ private:
     static constexpr std::size_t kRun = 4;
 
     void applyToEach(std::span<Rgba> pixels) const {
-        for (Rgba& pixel : pixels) {
-            if (pixel.a != 0) {
+        for (Rgba& pixel : pixels)
+            if (pixel.a != 0)
                 m_bands[kBandOfAlpha[pixel.a]].apply(std::span<Rgba, 1>(&pixel, 1));
-            }
-        }
     }
 
     Blend<kRun> m_solidRun;
@@ -142,23 +138,19 @@ bool isBlank(std::span<const Rgba> row) {
 void tintUpwards(Image& image, const Tint& tint) {
     int top = 0;
     int bottom = image.height - 1;
-    while (top < bottom && isBlank(rowOf(image, top))) {
+    while (top < bottom && isBlank(rowOf(image, top)))
         ++top;
-    }
-    while (top < bottom && isBlank(rowOf(image, bottom))) {
+    while (top < bottom && isBlank(rowOf(image, bottom)))
         --bottom;
-    }
-    for (int row = top; row <= bottom; ++row) {
+    for (int row = top; row <= bottom; ++row)
         paletteAt(tint, bottom - row, bottom - top).apply(rowOf(image, row));
-    }
 }
 
 void tintRightwards(Image& image, const Tint& tint) {
     for (int column = 0; column < image.width; ++column) {
         const Palette palette = paletteAt(tint, column, image.width - 1);
-        for (int row = 0; row < image.height; ++row) {
+        for (int row = 0; row < image.height; ++row)
             palette.apply(rowOf(image, row).subspan(column, 1));
-        }
     }
 }
 
@@ -169,14 +161,12 @@ void show(Image image, Sprite& sprite, std::string name) {
 } // namespace
 
 void tintImage(Image& image, const Tint& tint) {
-    if (tint.color == kWhite || image.empty()) {
+    if (tint.color == kWhite || image.empty())
         return;
-    }
-    if (tint.direction == Direction::Upwards) {
+    if (tint.direction == Direction::Upwards)
         tintUpwards(image, tint);
-    } else {
+    else
         tintRightwards(image, tint);
-    }
 }
 
 void showTinted(Image* image, Sprite* sprite, const Tint& tint) {
@@ -219,9 +209,8 @@ Rgb setLastColor(Rgb from, Rgb to, float t) {
 
 Rgb setCarColorScence(int index, int shift) {
     const std::vector<Rgb>& colors = CGlobalData::getInstance().getAllHairColors();
-    if (index < kBuiltInColorCount) {
+    if (index < kBuiltInColorCount)
         return setColorNewDlg(colors[std::max(index + 1, 0)], shift);
-    }
     const Tube tube = readTube(index - kBuiltInColorCount + 1);
     return setColorNewDlg(colors[tube.colorIndex], tube.shade);
 }

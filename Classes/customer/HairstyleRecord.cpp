@@ -63,16 +63,14 @@ Fields completed(const std::vector<int>& values) {
     std::ranges::copy(values, fields.begin());
 
     const auto inherit = [&](std::size_t field, std::size_t from) {
-        if (values.size() <= backRight.type || fields[field] == kAbsent) {
+        if (values.size() <= backRight.type || fields[field] == kAbsent)
             fields[field] = fields[from];
-        }
     };
     inherit(backRight.length, back.length);
     inherit(backRight.thinned, back.thinned);
     inherit(backRight.type, back.type);
-    for (std::size_t channel = 0; channel < kColorFields; ++channel) {
+    for (std::size_t channel = 0; channel < kColorFields; ++channel)
         inherit(backRight.color + channel, back.color + channel);
-    }
     return fields;
 }
 
@@ -111,17 +109,14 @@ void writePiece(Fields& fields, std::size_t piece, const PieceLook& look) {
 
 std::optional<HairstyleRecord> HairstyleRecord::parse(std::string_view text) {
     const std::vector<int> values = parseIntegers(text, kSeparator, kFieldCount);
-    if (values.size() <= kAccessoryField) {
+    if (values.size() <= kAccessoryField)
         return std::nullopt;
-    }
     const Fields fields = completed(values);
     HairstyleRecord record;
-    for (std::size_t piece = 0; piece < kHairPieceCount; ++piece) {
+    for (std::size_t piece = 0; piece < kHairPieceCount; ++piece)
         record.pieces[piece] = readPiece(fields, piece);
-    }
-    for (std::size_t slot = 0; slot < kClipSlotCount; ++slot) {
+    for (std::size_t slot = 0; slot < kClipSlotCount; ++slot)
         record.clips[slot] = withinOr(fields[kClipFields + slot], 1, kClipKindCount, 0);
-    }
     // It becomes a tag among those of the braids and clips.
     record.accessory = std::clamp(fields[kAccessoryField], 0, kShiPinCount);
     record.updo = withinOr(fields[kUpdoField], 1, kUpdoCount, 0);
@@ -132,9 +127,8 @@ std::optional<HairstyleRecord> HairstyleRecord::parse(std::string_view text) {
 
 std::string HairstyleRecord::toText() const {
     Fields fields{};
-    for (std::size_t piece = 0; piece < kHairPieceCount; ++piece) {
+    for (std::size_t piece = 0; piece < kHairPieceCount; ++piece)
         writePiece(fields, piece, pieces[piece]);
-    }
     std::ranges::copy(clips, &fields[kClipFields]);
     fields[kAccessoryField] = accessory;
     fields[kUpdoField] = updo;

@@ -62,10 +62,9 @@ void ClothingSc::lookView(WardrobeTab tab) {
     PickerList*& chosen = m_panels[indexOf(tab)];
     if (!chosen)
         chosen = m_panelFrame->add(createView(tab), kPanelZ);
-    for (PickerList* panel : m_panels) {
+    for (PickerList* panel : m_panels)
         if (panel)
             panel->setVisible(panel == chosen);
-    }
 }
 
 PickerList* ClothingSc::createView(WardrobeTab tab) {

@@ -48,10 +48,9 @@ void migrate(WardrobeTab tab, std::initializer_list<Move> moves) {
         return;
     const std::vector<int> old = parseIntegersPadded(text, ',', list.length);
     std::vector<int> values(list.length, kLocked);
-    for (const Move& move : moves) {
+    for (const Move& move : moves)
         for (int position = move.first; position <= move.last; ++position)
             values[position] = old[position - move.shift];
-    }
     UnlockLists::setUnLockBuffer(list.key, values);
 }
 
@@ -76,10 +75,9 @@ std::vector<int> readList(const ListFormat& list) {
     // A stored video unlock counts only if it stems from this run of the game.
     std::ranges::replace(values, kUnlockedByVideo, kLocked);
     const std::span<const int> videoUnlocks = (CGlobalData::getInstance().*list.videoUnlocks)();
-    for (std::size_t position = 0; position < values.size(); ++position) {
+    for (std::size_t position = 0; position < values.size(); ++position)
         if (videoUnlocks[position] == kUnlockedByVideo)
             values[position] = kUnlockedByVideo;
-    }
     return values;
 }
 

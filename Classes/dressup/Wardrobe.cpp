@@ -94,18 +94,16 @@ std::vector<WardrobeItem> itemsOf(WardrobeTab tab) {
     if (tab == Faces)
         return listOf(kFaceCount, faceAt);
     std::vector<WardrobeItem> items;
-    for (const Rail& rail : kRails) {
+    for (const Rail& rail : kRails)
         if (rail.tab == tab)
             appendRail(items, rail);
-    }
     return items;
 }
 
 std::optional<WardrobeItem> findPiece(PieceKind kind, int code) {
-    for (const WardrobeItem& item : itemsOf(kRails[static_cast<std::size_t>(kind)].tab)) {
+    for (const WardrobeItem& item : itemsOf(kRails[static_cast<std::size_t>(kind)].tab))
         if (item.kind == kind && item.code == code)
             return item;
-    }
     return std::nullopt;
 }
 

@@ -56,10 +56,9 @@ void vktUIProgressBar::setProgressType(ProgressTimer::Kind kind) {
 
 void vktUIProgressBar::setDirection(Direction direction) {
     m_direction = direction;
-    for (ProgressTimer* timer : {m_progressTimer, m_backgroundTimer}) {
+    for (ProgressTimer* timer : {m_progressTimer, m_backgroundTimer})
         if (timer)
             aim(*timer, direction);
-    }
 }
 
 void vktUIProgressBar::setProgressColor(Rgb color) {
@@ -68,10 +67,9 @@ void vktUIProgressBar::setProgressColor(Rgb color) {
 }
 
 void vktUIProgressBar::setAnchorPoint(Vec2 anchor) {
-    for (ProgressTimer* timer : {m_progressTimer, m_backgroundTimer}) {
+    for (ProgressTimer* timer : {m_progressTimer, m_backgroundTimer})
         if (timer)
             timer->setAnchor(anchor);
-    }
 }
 
 float vktUIProgressBar::getPercentage() const {
@@ -97,10 +95,9 @@ void vktUIProgressBar::animToVal(float duration, float to, Callback done) {
 
 void vktUIProgressBar::stopAllActions() {
     stopActions();
-    for (ProgressTimer* timer : {m_progressTimer, m_backgroundTimer}) {
+    for (ProgressTimer* timer : {m_progressTimer, m_backgroundTimer})
         if (timer)
             timer->stopActions();
-    }
 }
 
 ProgressTimer* createFillBar(const std::string& image) {

@@ -19,10 +19,9 @@ constexpr std::array kParticlePlaces{Vec2(0.0275f, 0.4992f), Vec2(0.5017f, 0.024
 /// Half the time, one of the award accessories that the player still lacks.
 int drawJackpotAccessory() {
     std::vector<int> candidates;
-    for (int number = kFirstAwardAccessory; number <= kLastAwardAccessory; ++number) {
+    for (int number = kFirstAwardAccessory; number <= kLastAwardAccessory; ++number)
         if (!CGlobalData::getInstance().isShiPinUnlockedByNameIndex(number))
             candidates.push_back(number);
-    }
     if (candidates.empty() || randomFraction() > 0.5f)
         return kNoAccessory;
     return candidates.at(randomBetween(0, static_cast<int>(candidates.size()) - 1));

@@ -23,10 +23,9 @@ void SortingRound::deal() {
 }
 
 std::optional<int> SortingRound::boxFor(bool left) const {
-    for (int box = 0; box < openBoxes() && !m_stack.empty(); ++box) {
+    for (int box = 0; box < openBoxes() && !m_stack.empty(); ++box)
         if (isOnLeft(box) == left && kindOf(box) == m_stack.front())
             return box;
-    }
     return std::nullopt;
 }
 

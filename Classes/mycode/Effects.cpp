@@ -91,10 +91,9 @@ Animation createAnimation(const std::string& prefix, int count, int start, float
     if (const Animation* cached = frames().animation(key); cached && key.size() >= 2)
         return *cached;
     Animation animation{{}, delay, restore};
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         if (Frame frame = frames().find(frameName(prefix, start + i)))
             animation.frames.push_back(std::move(frame));
-    }
     frames().addAnimation(key, animation);
     return animation;
 }

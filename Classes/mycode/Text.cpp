@@ -9,9 +9,8 @@ namespace {
 
 int leadingInteger(std::string_view field) {
     field.remove_prefix(std::min(field.find_first_not_of(" \t\r\n"), field.size()));
-    if (field.starts_with('+') && !field.starts_with("+-")) {
+    if (field.starts_with('+') && !field.starts_with("+-"))
         field.remove_prefix(1);
-    }
     int value = 0;
     std::from_chars(field.data(), field.data() + field.size(), value);
     return value;
@@ -38,9 +37,8 @@ std::string toStr(int number) {
 
 std::vector<std::string> splitString(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
-    if (separator.empty()) {
+    if (separator.empty())
         return pieces;
-    }
     for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
         pieces.emplace_back(text.substr(0, end));
         text.remove_prefix(end + separator.size());
@@ -57,9 +55,8 @@ std::vector<int> parseIntegers(std::string_view text, char separator, std::size_
     std::vector<int> values;
     while (!text.empty() && values.size() < maxCount) {
         const std::string_view field = text.substr(0, text.find(separator));
-        if (!field.empty()) {
+        if (!field.empty())
             values.push_back(leadingInteger(field));
-        }
         text.remove_prefix(std::min(field.size() + 1, text.size()));
     }
     return values;
@@ -73,16 +70,14 @@ std::vector<int> parseIntegersPadded(std::string_view text, char separator, std:
 
 std::string joinIntegers(std::span<const int> values, char separator) {
     std::string text = terminateIntegers(values, separator);
-    if (!text.empty()) {
+    if (!text.empty())
         text.pop_back();
-    }
     return text;
 }
 
 std::string terminateIntegers(std::span<const int> values, char separator) {
     std::string text;
-    for (const int value : values) {
+    for (const int value : values)
         text += toStr(value) + separator;
-    }
     return text;
 }

@@ -185,10 +185,9 @@ bool isVisibleInScene(const Node* node) {
 Node* seekNodeByName(Node* root, std::string_view name) {
     if (!root || root->name() == name)
         return root;
-    for (const Ref<Node>& child : root->children()) {
+    for (const Ref<Node>& child : root->children())
         if (Node* found = seekNodeByName(child, name))
             return found;
-    }
     return nullptr;
 }
 

@@ -82,10 +82,9 @@ void BackView::reloadData() {
 }
 
 void BackView::onCellProcess(Node& cell, int row) {
-    for (int column = 0; column < kGridColumns; ++column) {
+    for (int column = 0; column < kGridColumns; ++column)
         if (const int index = row * kGridColumns + column; index < std::ssize(m_items))
             addItem(cell, column, m_items[index]);
-    }
 }
 
 void BackView::addItem(Node& cell, int column, const Item& item) {

@@ -50,10 +50,9 @@ constexpr std::array<Shelf, 4> kShelves{{
 
 std::vector<BackView::Item> ownedItems(BackView_Type type, const Shelf& shelf) {
     std::vector<BackView::Item> items;
-    for (int id = 1; id <= shelf.lastId; ++id) {
+    for (int id = 1; id <= shelf.lastId; ++id)
         if (BackView::isOwned(type, id))
             items.push_back(shelf.describe(id));
-    }
     return items;
 }
 
@@ -125,8 +124,7 @@ void CBackpackDlg::openTab(BackView_Type type) {
 }
 
 void CBackpackDlg::refench_bakpack() {
-    for (const Tab& tab : m_tabs) {
+    for (const Tab& tab : m_tabs)
         if (tab.list && tab.list->visible())
             tab.list->reloadData();
-    }
 }

@@ -151,10 +151,9 @@ bool CCompareDlg::buttonsAct() const {
 }
 
 void CCompareDlg::switchButtons() {
-    for (vktUISpriteEx* button : {m_homeButton, m_nextButton}) {
+    for (vktUISpriteEx* button : {m_homeButton, m_nextButton})
         if (button)
             button->setEnabled(buttonsAct());
-    }
 }
 
 bool CCompareDlg::beginLeaving() {

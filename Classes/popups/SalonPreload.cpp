@@ -68,12 +68,11 @@ HairAhead decodeSalonAhead() {
     append(list, CGlobalData::getInstance().getCurRoleHairFileVec());
     append(list, CGlobalData::getInstance().getTargetRoleHairFileVec());
     HairAhead hair;
-    for (const std::string& file : std::set(list.begin(), list.end())) {
+    for (const std::string& file : std::set(list.begin(), list.end()))
         if (isDyedHair(file))
             hair.push_back(engine::loadSharedAhead(file));
         else
             textures().decodeAhead(file);
-    }
     return hair;
 }
 

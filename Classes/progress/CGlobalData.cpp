@@ -24,7 +24,8 @@ constexpr StoredNumber kModelHairstyle{"FxCurrent"};
 constexpr float kDesignAspect = 0.5625f;
 constexpr float kTallBannerShare = 0.1015625f;
 
-/// A mark is first written once its rewrite is done. So a damaged one means done: a second rewrite would lose purchases.
+/// A mark is first written once its rewrite is done. So a damaged one means done: a second rewrite would lose
+/// purchases.
 int readRewriteMark(const StoredNumber& mark) {
     return store().contains(mark.key) ? mark.get() : 1;
 }
@@ -34,9 +35,8 @@ int readRewriteMark(const StoredNumber& mark) {
 CGlobalData::CGlobalData() {
     buildTables();
     loadExperience();
-    for (int listIndex = 1; listIndex <= m_maxShiPinNum; ++listIndex) {
+    for (int listIndex = 1; listIndex <= m_maxShiPinNum; ++listIndex)
         m_shipinCanUseOnce[listIndex] = false;
-    }
     gainRefrenchRewardRw();
 }
 
@@ -46,9 +46,8 @@ int CGlobalData::getCurGold() const {
 
 void CGlobalData::setCurGold(int value, bool notify) {
     kGold.set(value);
-    if (notify) {
+    if (notify)
         engine::notify(kGoldKey);
-    }
 }
 
 int CGlobalData::getZuanshi() const {
@@ -57,9 +56,8 @@ int CGlobalData::getZuanshi() const {
 
 void CGlobalData::setZuanshi(int value, bool notify) {
     kDiamonds.set(std::max(value, 0));
-    if (notify) {
+    if (notify)
         engine::notify(kDiamondKey);
-    }
 }
 
 int CGlobalData::getGouMai() const {
@@ -159,9 +157,8 @@ void CGlobalData::setShowInterstitialAd(const std::function<void()>& continuatio
 }
 
 float CGlobalData::getScaleForSp() const {
-    if (CPlatformDelegate::getInstance().isDeviceIPhoneX()) {
+    if (CPlatformDelegate::getInstance().isDeviceIPhoneX())
         return 1;
-    }
     const Size window = director().windowSize();
     return std::min(1 + 2 * (window.width / window.height - kDesignAspect), 1.0f);
 }

@@ -65,16 +65,14 @@ void CGlobalData::gainRefrenchRewardRw() {
         kNewPlayerEnd.setFromNow(kNewPlayerDays * kSecondsPerDay);
     }
     const std::vector<int> date = today();
-    if (date <= parseIntegersPadded(store().getString(kRefreshDayKey), '_', date.size())) {
+    if (date <= parseIntegersPadded(store().getString(kRefreshDayKey), '_', date.size()))
         return;
-    }
     setRefrenchRolePropNum(getRefrenchRolePropNum() + kDailyCustomerProps);
     setSongSg(0);
     setXinTaoLingqu(1);
     store().setString(kRefreshDayKey, joinIntegers(date, '_'));
-    if (getPfWc() == 0) {
+    if (getPfWc() == 0)
         setPfKy(kRatingNotDue);
-    }
     setShipingNum(0);
 }
 
@@ -159,9 +157,8 @@ void CGlobalData::updatePlayVedioAdTime() {
 }
 
 void CGlobalData::gainRefrenchReward() {
-    if (kNextReward.get() <= wallTime()) {
+    if (kNextReward.get() <= wallTime())
         kNextReward.setFromNow(kSecondsPerDay);
-    }
 }
 
 int CGlobalData::getPfKy() const {
@@ -189,14 +186,12 @@ void CGlobalData::setPfCs(int count) {
 }
 
 void CGlobalData::countFinishedCustomer() {
-    if (getPfWc() != 0) {
+    if (getPfWc() != 0)
         return;
-    }
-    if (getPfCs() < kCustomersBeforeRating) {
+    if (getPfCs() < kCustomersBeforeRating)
         setPfCs(getPfCs() + 1);
-    } else if (getPfKy() == kRatingNotDue) {
+    else if (getPfKy() == kRatingNotDue)
         setPfKy(kRatingDue);
-    }
 }
 
 int CGlobalData::getCurExpPropNum() const {
@@ -239,7 +234,6 @@ int CGlobalData::getLittleGameBestScore(int game) const {
 }
 
 void CGlobalData::setLittleGameBestScore(int game, int score) {
-    if (score > getLittleGameBestScore(game)) {
+    if (score > getLittleGameBestScore(game))
         store().setInt(bestScoreKey(game), score);
-    }
 }

@@ -27,15 +27,12 @@ constexpr int kLastLevelWithDye = 14;
 /// A store without experience is new, or older than experience and than the accessories' present keys.
 void CGlobalData::loadExperience() {
     m_expValue = kExperience.get();
-    if (m_expValue >= 0) {
+    if (m_expValue >= 0)
         return;
-    }
     setExpValue(getNeedExpLevelUp(getLevel() - 1));
-    for (int number = 1; number <= kOlderAccessoryCount; ++number) {
-        if (store().getBool(format("shipinUnlockInfo_%d", number))) {
+    for (int number = 1; number <= kOlderAccessoryCount; ++number)
+        if (store().getBool(format("shipinUnlockInfo_%d", number)))
             setUnlockedShiPinNameNum(number);
-        }
-    }
 }
 
 int CGlobalData::getLevel() const {
@@ -61,9 +58,8 @@ void CGlobalData::setLevelUmeng(int level) {
 }
 
 int CGlobalData::getNeedExpLevelUp(int level) {
-    if (level < 1) {
+    if (level < 1)
         return 0;
-    }
     level = std::min(level, kMaxLevel);
     return kExperienceGrowth * level * (level - 1) + kFirstLevelExperience;
 }
@@ -72,9 +68,8 @@ bool CGlobalData::autoLevelUp() {
     const int before = getLevel();
     int level = before;
     while (level < kMaxLevel && m_expValue >= getNeedExpLevelUp(level)) {
-        if (getLevelUmeng() == level) {
+        if (getLevelUmeng() == level)
             setLevelUmeng(level + 1);
-        }
         vkt_PlayEffect(kRewardSound);
         setLevel(++level);
     }
@@ -97,11 +92,9 @@ int CGlobalData::getLevelUpNeedGold() const {
 
 std::vector<std::string> CGlobalData::getLevelUpUnlockTools() const {
     const int level = getLevel();
-    if (level <= std::ssize(kToolOfLevel)) {
+    if (level <= std::ssize(kToolOfLevel))
         return {format("icon/mf_ic_%d.png", kToolOfLevel[level - 1])};
-    }
-    if (level <= kLastLevelWithDye) {
+    if (level <= kLastLevelWithDye)
         return {"icon/goumai_rsj_1.png", "icon/goumai_rsj_2.png"};
-    }
     return {};
 }

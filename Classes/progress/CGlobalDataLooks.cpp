@@ -21,9 +21,8 @@ int drawBetween(int lowest, int highest) {
 
 /// Before the growth tool, the target must be reachable with the scissors alone.
 int drawTargetLength(int level, int layer, int customerLength) {
-    if (level >= kGrowthLevel) {
+    if (level >= kGrowthLevel)
         return drawBetween(2, kLongHair);
-    }
     const int shortest = layer == kHairLayerBelow ? 2 : kMinHairLength;
     return customerLength <= 2 ? shortest : drawBetween(shortest, customerLength - 1);
 }
@@ -42,9 +41,8 @@ std::vector<std::string> hairFiles(const RoleAttribute& look) {
 void CGlobalData::generateRoleAttribute(bool makeTarget, int hairLength, int hairType) {
     const int shortest = getLevel() < kShortHairLevel ? 2 : kMinHairLength;
     m_curUserHairLen = hairLength < 0 ? drawBetween(shortest, kLongHair) : hairLength;
-    if (getYinDao() == kTutorialRunning) {
+    if (getYinDao() == kTutorialRunning)
         m_curUserHairLen = kMinHairLength;
-    }
     m_curUserHairType = hairType < 0 ? kHairTypeNatural : hairType;
 
     m_curRoleAttribute.m_hairLength.fill(m_curUserHairLen);
@@ -62,29 +60,23 @@ void CGlobalData::generateRoleAttribute(bool makeTarget, int hairLength, int hai
 void CGlobalData::generateTargetCut() {
     const int level = getLevel();
     RoleAttribute& target = m_targetRoleAttribute;
-    for (std::size_t piece = 0; piece < kHairPieceCount; ++piece) {
+    for (std::size_t piece = 0; piece < kHairPieceCount; ++piece)
         target.m_hairLength[piece] = drawTargetLength(level, kHairPieceLayers[piece], m_curUserHairLen);
-    }
-    for (bool& thinned : target.m_isShao) {
+    for (bool& thinned : target.m_isShao)
         thinned = level >= thinningLevel() && drawBetween(0, 99) < kThinnedPercent;
-    }
     const int typeCount = std::min(level - kFirstTypeLevel + 1, kHairTypeCount);
-    for (int& type : target.m_hairType) {
+    for (int& type : target.m_hairType)
         type = level >= kFirstTypeLevel ? kHairTypeNatural + 2 * drawBetween(0, typeCount - 1) : m_curUserHairType;
-    }
 }
 
 void CGlobalData::generateTargetAccessory() {
     const int openByLevel = std::min(kAccessoriesPerLevel * getLevel(), m_normalShiPinNum);
     std::vector<int> candidates;
-    for (int listIndex = 1; listIndex <= m_maxShiPinNum; ++listIndex) {
-        if (listIndex != m_targetShipinNum && (listIndex <= openByLevel || isShiPinUnlocked(listIndex))) {
+    for (int listIndex = 1; listIndex <= m_maxShiPinNum; ++listIndex)
+        if (listIndex != m_targetShipinNum && (listIndex <= openByLevel || isShiPinUnlocked(listIndex)))
             candidates.push_back(listIndex);
-        }
-    }
-    if (!candidates.empty()) {
+    if (!candidates.empty())
         m_targetShipinNum = candidates[randomBetween(0, static_cast<int>(candidates.size()) - 1)];
-    }
 }
 
 std::string CGlobalData::getHairFileName(int layer, int length, bool thinned, int type, bool topVariantB) {

@@ -23,9 +23,8 @@ constexpr int kHexBase = 16;
 } // namespace
 
 void CGlobalData::buildTables() {
-    for (const char* text : kHairColors) {
+    for (const char* text : kHairColors)
         m_allHairColors.push_back(createColor3B_hexStr(text));
-    }
     m_gradientHairColors.assign(kGradients.begin(), kGradients.end());
     m_shiPinGroups = {{1, {1, 10, 27}}, {2, {2, 11, 25}}, {3, {3, 12, 26}},
                       {4, {4, 13}},     {5, {5, 14, 24}}, {6, {6, 15, 22}},
@@ -38,13 +37,11 @@ int CGlobalData::hex_char_value(char digit) {
 }
 
 Rgb CGlobalData::createColor3B_hexStr(std::string_view text) {
-    if (text.size() != kHexColorLength) {
+    if (text.size() != kHexColorLength)
         return kBlack;
-    }
     std::uint32_t hex = 0;
-    for (const char digit : text) {
+    for (const char digit : text)
         hex = hex * kHexBase + hex_char_value(digit);
-    }
     return Rgb::fromHex(hex);
 }
 
@@ -61,9 +58,8 @@ void CGlobalData::getGradientHairColors(std::vector<Rgb>& out, int index) const 
 int CGlobalData::getShiPinNumByToolIndex(int listIndex) const {
     std::size_t place = std::max(std::min(listIndex, m_maxShiPinNum), 1) - 1;
     for (const auto& [key, numbers] : m_shiPinGroups) {
-        if (place < numbers.size()) {
+        if (place < numbers.size())
             return numbers[place];
-        }
         place -= numbers.size();
     }
     return -1;

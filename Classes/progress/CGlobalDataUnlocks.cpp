@@ -80,18 +80,15 @@ void CGlobalData::setUnlockedShiPinNameNum(int number) {
 
 std::vector<int> CGlobalData::getAwardShiPinUnlockIndexVec() const {
     std::vector<int> won;
-    for (int listIndex = m_normalShiPinNum + 1; listIndex <= m_normalShiPinNum + kAwardAccessoryCount; ++listIndex) {
-        if (isShiPinUnlocked(listIndex)) {
+    for (int listIndex = m_normalShiPinNum + 1; listIndex <= m_normalShiPinNum + kAwardAccessoryCount; ++listIndex)
+        if (isShiPinUnlocked(listIndex))
             won.push_back(listIndex);
-        }
-    }
     return won;
 }
 
 void CGlobalData::setAllShipinCanUseOnce(bool usable) {
-    for (auto& mark : m_shipinCanUseOnce) {
+    for (auto& mark : m_shipinCanUseOnce)
         mark.second = usable;
-    }
 }
 
 void CGlobalData::setFaceUnlockBuffer(std::span<const int> list) {

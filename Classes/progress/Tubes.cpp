@@ -20,9 +20,8 @@ Tube readTube(int slot) {
     CGlobalData& progress = CGlobalData::getInstance();
     const ScopedTubeSelector selector(slot);
     Tube tube{progress.getSgNum(), progress.getSgNumUser(), progress.getSgNumColor(), progress.getSgNumHb()};
-    if (tube.colorIndex < 0 || tube.colorIndex >= std::ssize(progress.getAllHairColors())) {
+    if (tube.colorIndex < 0 || tube.colorIndex >= std::ssize(progress.getAllHairColors()))
         tube.colorIndex = 0;
-    }
     return tube;
 }
 

@@ -85,10 +85,9 @@ void CGameScene::showZaoxing(int style) {
     zxTihuan(style == m_updoStyle ? 0 : style);
     if (const UpdoStyle* updo = findUpdoStyle(m_updoStyle)) {
         m_role->showUpdo(*updo, m_updoColor);
-        for (std::size_t index = 0; index < kHairPieceCount; ++index) {
+        for (std::size_t index = 0; index < kHairPieceCount; ++index)
             if (updo->pieceOpacities[index] == 0)
                 setSgJl(static_cast<std::size_t>(m_role->pieces()[index]->getHairPos()), true);
-        }
     }
     addXsPing();
 }

@@ -54,10 +54,9 @@ void CGameScene::createTargetRole() {
 
     m_targetRole = addPortrait(*m_targetFrame, perVec2(0.5f, 0.5970149f, m_targetFrame), 0.28f);
     refrenchTargetRoleAttribute(*m_targetRole);
-    if (inTutorial()) {
+    if (inTutorial())
         for (CHair* piece : m_targetRole->pieces())
             piece->setHairLength(kMinHairLength, true, true);
-    }
 }
 
 void CGameScene::refrenchTargetRoleAttribute(CRole& portrait) {

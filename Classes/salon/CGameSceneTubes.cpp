@@ -46,10 +46,9 @@ void CGameScene::setSg(CHair& piece, bool removing) {
 
 /// The updo's other overlays take the dye of this one.
 void CGameScene::addZxSg(const CHair& overlay, bool gradient) {
-    for (CHair* other : m_role->overlays()) {
+    for (CHair* other : m_role->overlays())
         if (other != &overlay)
             other->recolor(gradient ? m_gradientColors[0] : m_curColor, gradient ? m_gradientColors[1] : kWhite);
-    }
 }
 
 void CGameScene::jisuanHy(std::size_t entry, bool removing) {

@@ -80,10 +80,9 @@ void dyeHair(CRole& customer, CHair& piece, Rgb color, Rgb gradient) {
     if (!loose)
         return;
     loose->setHairColor(color, false, nullptr, gradient, true);
-    for (CHair* twin : {customer.braidAt(position), customer.fillAt(position)}) {
+    for (CHair* twin : {customer.braidAt(position), customer.fillAt(position)})
         if (twin && twin != &piece)
             twin->recolor(color, gradient);
-    }
 }
 
 void toggleBraid(CRole& customer, CHair& piece, ClipSlots& clipNumbers) {

@@ -25,10 +25,9 @@ Request drawCut(int level, int hairLength) {
 int drawColorIndex(int level, Rgb hairColor) {
     const std::vector<Rgb>& table = CGlobalData::getInstance().getAllHairColors();
     std::vector<int> choices;
-    for (int index = 0; index <= std::min(level - kFirstDyeLevel + 1, dye::kBuiltInColorCount); ++index) {
+    for (int index = 0; index <= std::min(level - kFirstDyeLevel + 1, dye::kBuiltInColorCount); ++index)
         if (table.at(index) != hairColor)
             choices.push_back(index);
-    }
     return choices.empty() ? 0 : randomElement(choices);
 }
 

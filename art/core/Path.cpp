@@ -67,12 +67,11 @@ Path& Path::arcAround(Vec center, Vec radii, double fromDegrees, double toDegree
 }
 
 Path& Path::join(const Path& other) {
-    for (const Step& step : other.m_steps) {
+    for (const Step& step : other.m_steps)
         if (step.verb == Verb::Curve)
             m_steps.push_back(step);
         else
             lineTo(step.to);
-    }
     return *this;
 }
 

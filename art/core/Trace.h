@@ -9,7 +9,7 @@ namespace art {
 /// Makes `path` the context's current path.
 inline void trace(cairo_t* context, const Path& path) {
     cairo_new_path(context);
-    for (const auto& [verb, to, first, second] : path.steps()) {
+    for (const auto& [verb, to, first, second] : path.steps())
         if (verb == Path::Verb::Move)
             cairo_move_to(context, to.x, to.y);
         else if (verb == Path::Verb::Line)
@@ -18,7 +18,6 @@ inline void trace(cairo_t* context, const Path& path) {
             cairo_curve_to(context, first.x, first.y, second.x, second.y, to.x, to.y);
         else
             cairo_close_path(context);
-    }
 }
 
 } // namespace art

@@ -107,12 +107,11 @@ void addWheel(Studio& studio) {
     const auto icon = [](const Prize& prize) {
         return [&prize](Canvas& c) { c.at(c.center(), [&] { drawPrize(c, prize); }); };
     };
-    for (const Prize& prize : kPrizes) {
+    for (const Prize& prize : kPrizes)
         if (prize.frame != nullptr)
             studio.frame(sheet, prize.frame, kIconWidth, kIconHeight, icon(prize));
         else
             studio.picture("turnTable/cj_pic_2_1_2.png", kIconWidth, kIconHeight, icon(prize));
-    }
 }
 
 const Assets kAssets(addWheel);

@@ -96,13 +96,12 @@ void drawCabinet(Canvas& c) {
 void drawSideShelves(Canvas& c) {
     int color = 0;
     c.bothSides(kMiddle, [&] {
-        for (const int y : {420, 600, 780}) {
+        for (const int y : {420, 600, 780})
             c.layer({.shadow = 6}, [&] {
                 c.at({30, y - 32}, 0.55, [&] { glassware::filledBottle(c, pastel(color++)); });
                 dyeTube(c, {82, y - 40}, 42, pastel(color + 2));
                 c.glossy(rect({-20, y, 132, 14}, 7), kPearl.lighter(0.5), {.outline = 1.5});
             });
-        }
     });
 }
 

@@ -18,15 +18,13 @@ public:
 
     void behindFace(Canvas& c) const {
         overlay(c, m_updo->behindFace);
-        for (const bool right : kSides) {
+        for (const bool right : kSides)
             if (isBraided(Tier::Back, right) && !isBraided(Tier::Back, !right))
                 half(c, scalp(Tier::Back), kScalpArea, m_look->at(Tier::Back, !right).dye, right);
-        }
         for (const Tier tier : kTiers) {
-            for (const bool right : kSides) {
+            for (const bool right : kSides)
                 if (const auto& [cut, dye, level] = m_look->at(tier, right); isBraided(tier, right))
                     half(c, braid(tier, cut, level), braidArea(tier, cut, level), dye, right);
-            }
         }
     }
 
@@ -71,10 +69,9 @@ private:
     }
 
     void loose(Canvas& c, Tier tier) const {
-        for (const bool right : kSides) {
+        for (const bool right : kSides)
             if (const auto& [cut, dye, level] = m_look->at(tier, right); shows(tier, right) && level == 0)
                 half(c, piece(tier, cut), pieceArea(tier, cut), dye, right);
-        }
     }
 
     void overlay(Canvas& c, Hair (*hair)()) const {

@@ -10,10 +10,9 @@ constexpr std::array kGemColors{kSky, kSky, kPink, kSky, kLilac, kSky, kMint};
 void pyramid(int rows, const std::function<void(Vec, double, int)>& piece) {
     const double radius = 50 / (1 + 0.68 * (rows - 1));
     int index = 0;
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < rows; ++row)
         for (int i = 0; i <= row; ++i)
             piece({(i - row / 2.0) * radius * 1.36, (row - (rows - 1) / 2.0) * radius * 0.95}, radius, index++);
-    }
 }
 
 double jumble(int index) {

@@ -101,7 +101,8 @@ void pointedHat(Canvas& c, const Colorway& colors) {
               {colors.main.darker(0.08)});
         stitches(c, "M-116 15 C-100 31 -60 13 0 13 C70 11 106 24 118 8", colors.trim);
         cloth(c,
-              "M-60 -4 C-44 -50 -30 -110 10 -130 C40 -142 74 -116 84 -88 C62 -104 44 -104 36 -94 C36 -60 54 -34 62 -6 "
+              "M-60 -4 C-44 -50 -30 -110 10 -130 C40 -142 74 -116 84 -88 C62 -104 44 -104 36 -94 C36 -60 54 -34 62 "
+              "-6 "
               "Q0 10 -60 -4 z",
               {colors.main, Print::Stars, colors.trim, 28});
         creases(c, {"M36 -94 Q24 -100 14 -96", "M42 -56 Q24 -52 10 -58"}, colors.main);

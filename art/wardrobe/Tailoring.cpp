@@ -170,7 +170,8 @@ void puffSleeves(Canvas& c, const Fabric& fabric, Color cuff, double size) {
         c.at({-56, -116}, size, [&] {
             c.at({56, 116}, [&] {
                 cloth(c,
-                      "M-43 -169 C-62 -180 -86 -162 -86 -138 Q-86 -128 -80 -123 Q-68 -112 -51 -112 C-43 -126 -42 -150 "
+                      "M-43 -169 C-62 -180 -86 -162 -86 -138 Q-86 -128 -80 -123 Q-68 -112 -51 -112 C-43 "
+                      "-126 -42 -150 "
                       "-43 -169 z",
                       fabric);
                 creases(c,

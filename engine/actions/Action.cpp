@@ -66,10 +66,9 @@ void ActionList::sweep() {
 }
 
 void ActionList::stopEverywhere() {
-    for (const auto& running : all()) {
+    for (const auto& running : all())
         if (!running->run.stopped)
             running->list->stopAll();
-    }
 }
 
 } // namespace engine

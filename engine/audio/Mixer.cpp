@@ -89,10 +89,9 @@ void Mixer::playEffect(std::string_view name, bool loop, EffectId id) {
 }
 
 void Mixer::stopEffect(EffectId id) {
-    for (int channel = 0; channel < kChannels; ++channel) {
+    for (int channel = 0; channel < kChannels; ++channel)
         if (m_channelEffects.at(channel) == id)
             Mix_FadeOutChannel(channel, kFadeOutMilliseconds);
-    }
 }
 
 } // namespace engine

@@ -25,10 +25,9 @@ Subscription subscribe(std::string name, std::function<void()> observer) {
 }
 
 void notify(std::string_view name) {
-    for (const auto& entry : std::vector(observers())) {
+    for (const auto& entry : std::vector(observers()))
         if (const auto observer = entry.lock(); observer && observer->name == name)
             observer->callback();
-    }
 }
 
 } // namespace engine

@@ -26,10 +26,9 @@ std::vector<std::shared_ptr<Timers::Timer>>& Timers::all() {
 }
 
 Timers::Timer* Timers::find(std::string_view name) const {
-    for (const auto& timer : m_timers) {
+    for (const auto& timer : m_timers)
         if (timer->name == name)
             return timer.get();
-    }
     return nullptr;
 }
 

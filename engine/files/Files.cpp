@@ -75,10 +75,9 @@ std::optional<fs::path> Files::resolve(std::string_view name) const {
     // Appending an absolute name replaces the root, so those are found here too.
     if (fs::path path = m_assetRoot / name; isFile(path))
         return path;
-    for (const std::string& folder : m_searchPaths) {
+    for (const std::string& folder : m_searchPaths)
         if (fs::path path = m_assetRoot / folder / name; isFile(path))
             return path;
-    }
     return std::nullopt;
 }
 

@@ -19,10 +19,9 @@ std::string textOf(const tinyxml2::XMLElement& element) {
 PropertyList parse(std::string key, const tinyxml2::XMLElement& element) {
     const std::string kind = element.Name();
     PropertyList list{std::move(key), kind == "true" ? kind : textOf(element), {}};
-    for (const auto* name = element.FirstChildElement("key"); name; name = name->NextSiblingElement("key")) {
+    for (const auto* name = element.FirstChildElement("key"); name; name = name->NextSiblingElement("key"))
         if (const auto* value = name->NextSiblingElement())
             list.entries.push_back(parse(textOf(*name), *value));
-    }
     return list;
 }
 

@@ -41,10 +41,9 @@ Input& input() {
 
 std::vector<Input::Claim> Input::listenersOnStage() {
     std::vector<Claim> found;
-    for (Node* node : nodesTopmostFirst()) {
+    for (Node* node : nodesTopmostFirst())
         for (const auto& listener : node->m_listeners)
             found.push_back({node, listener});
-    }
     return found;
 }
 
@@ -101,12 +100,11 @@ void Input::touchUp(int id, Vec2 location) {
         return;
     Finger& finger = entry.mapped();
     finger.touch.previous = std::exchange(finger.touch.location, location);
-    for (const Claim& claim : finger.claims) {
+    for (const Claim& claim : finger.claims)
         if (active(claim))
             tell(claim.listener->as<TouchListener>()->ended, finger.touch);
         else if (claim.node && !claim.listener->removed) // Off stage, and must not come back still pressed.
             tell(claim.listener->as<TouchListener>()->cancelled, finger.touch);
-    }
     if (!finger.swallowed)
         tellAllAtOnce(finger.touch, Phase::Ended);
 }
@@ -125,10 +123,9 @@ void Input::takeOver(int id, const Node& node) {
     const Finger finger = found->second;
     const auto loses = [&node](const Claim& claim) { return claim.node.get() != &node; };
     std::erase_if(found->second.claims, loses);
-    for (const Claim& claim : finger.claims) {
+    for (const Claim& claim : finger.claims)
         if (loses(claim) && active(claim))
             tell(claim.listener->as<TouchListener>()->cancelled, finger.touch);
-    }
 }
 
 void Input::tellAllAtOnce(const Touch& touch, Phase phase) {
@@ -179,10 +176,9 @@ void Input::wheel(Vec2 location, float notches) {
     const auto topmost = std::ranges::find_if(candidates, covers);
     if (topmost == candidates.end())
         return;
-    for (Node* node = topmost->node; node; node = node->parent()) {
+    for (Node* node = topmost->node; node; node = node->parent())
         if (node->onWheel(location, notches))
             return;
-    }
 }
 
 void Input::setEnabled(bool enabled) {

@@ -43,10 +43,9 @@ bool FrameCache::loadSheet(const std::string& plist, const std::string& textureF
 }
 
 void FrameCache::removeSheet(const std::string& plist) {
-    if (const auto sheet = m_sheets.extract(plist)) {
+    if (const auto sheet = m_sheets.extract(plist))
         for (const std::string& name : sheet.mapped())
             remove(name);
-    }
 }
 
 Frame FrameCache::find(const std::string& name) const {

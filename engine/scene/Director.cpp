@@ -126,10 +126,9 @@ void Director::compose() {
     const Transform toSurface = placement(view.origin(), {scale, scale});
 
     renderer().begin(m_surfaceSize, view, kBarColor);
-    for (Node* root : {static_cast<Node*>(m_running), m_overlay.get()}) {
+    for (Node* root : {static_cast<Node*>(m_running), m_overlay.get()})
         if (root && root->visible())
             root->render(renderer(), toSurface * root->toParent());
-    }
 }
 
 Image Director::screenshot() {

@@ -118,10 +118,9 @@ bool Node::listensToTouches() const {
 }
 
 bool Node::reachable(Vec2 location) const {
-    for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) {
+    for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
         if (ancestor->m_clips && !ancestor->contains(location))
             return false;
-    }
     return true;
 }
 

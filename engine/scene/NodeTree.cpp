@@ -55,18 +55,16 @@ void Node::removeChildren() {
 }
 
 Node* Node::findChild(std::string_view name) const {
-    for (const auto& child : container()->m_children) {
+    for (const auto& child : container()->m_children)
         if (child->m_name == name)
             return child;
-    }
     return nullptr;
 }
 
 Node* Node::findChild(int tag) const {
-    for (const auto& child : container()->m_children) {
+    for (const auto& child : container()->m_children)
         if (child->m_tag == tag)
             return child;
-    }
     return nullptr;
 }
 
@@ -85,10 +83,9 @@ void Node::enterStage() {
     if (std::exchange(m_onStage, true))
         return;
     setPaused(false);
-    for (const auto& child : std::vector(m_children)) {
+    for (const auto& child : std::vector(m_children))
         if (m_onStage && child->m_parent == this)
             child->enterStage();
-    }
     if (m_onStage)
         onEnterStage();
 }
@@ -109,10 +106,9 @@ void Node::leaveStage() {
     m_onStage = false;
     m_announced = false;
     setPaused(true);
-    for (const auto& child : std::vector(m_children)) {
+    for (const auto& child : std::vector(m_children))
         if (child->m_parent == this)
             child->leaveStage();
-    }
     m_leaving = false;
 }
 

@@ -15,10 +15,9 @@ constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 Vec2 onEdge(Vec2 from, float angle) {
     const Vec2 way(std::sin(angle), std::cos(angle));
     float reach = 2;
-    for (int axis = 0; axis < 2; ++axis) {
+    for (int axis = 0; axis < 2; ++axis)
         if (way[axis] != 0)
             reach = std::min(reach, ((way[axis] > 0 ? 1.0f : 0.0f) - from[axis]) / way[axis]);
-    }
     return from + way * reach;
 }
 

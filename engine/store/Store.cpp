@@ -75,10 +75,9 @@ Store::OpenResult Store::open(const std::filesystem::path& directory) {
 
 bool Store::commit() {
     StoredValues changes;
-    for (const auto& [key, onDisk] : m_onDisk) {
+    for (const auto& [key, onDisk] : m_onDisk)
         if (const StoredValue& value = m_values.at(key); onDisk != value)
             changes.emplace(key, value);
-    }
     if (m_file && !changes.empty() && !m_file->write(changes))
         return false;
     m_onDisk.clear();

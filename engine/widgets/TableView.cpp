@@ -35,14 +35,12 @@ void TableView::onScrolled() {
     const float end = offset() + (axis() == Axis::Vertical ? height() : width());
     const auto inSight = [&](int index) { return m_edges[index + 1] > offset() && m_edges[index] < end; };
     const int count = static_cast<int>(m_edges.size()) - 1;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < count; ++index)
         if (!inSight(index))
             retireCell(index);
-    }
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < count; ++index)
         if (inSight(index) && !cellAt(index))
             showCell(index);
-    }
 }
 
 void TableView::onTapped(Vec2 location) {

@@ -11,9 +11,8 @@ protected:
         std::vector<CHair::EHairPos> shown;
         for (const CHair* piece : m_role->pieces()) {
             const CHair* fill = m_role->fillAt(piece->getHairPos());
-            if (fill && fill->visible()) {
+            if (fill && fill->visible())
                 shown.push_back(piece->getHairPos());
-            }
         }
         return shown;
     }

@@ -46,9 +46,8 @@ TEST(Dye, AGradientRunsUpTheRowsThatShowOrAcrossAllColumns) {
     const Rgb first{0, 100, 0};
     const Rgb second{100, 0, 0};
     Image image(3, 5, kGrey);
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < 3; ++column)
         image.at(column, 0).a = image.at(column, 1).a = 0;
-    }
     Image upwards = image;
     dye::tintImage(upwards, {first, second});
     EXPECT_EQ(upwards.at(0, 4).rgb(), first);

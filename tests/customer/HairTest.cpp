@@ -7,9 +7,8 @@ protected:
     /// A piece of 4 by 4 pixels with its lower left corner at the origin. Only its left half is opaque.
     CHair* halfOpaquePiece() {
         Image image(4, 4);
-        for (int row = 0; row < 4; ++row) {
+        for (int row = 0; row < 4; ++row)
             image.at(0, row) = image.at(1, row) = {128, 128, 128, 255};
-        }
         const std::string file = m_pictures.path() / "half.png";
         EXPECT_TRUE(image.savePng(file));
         CHair* piece = scene()->add(CHair::createZx(file, true));
@@ -20,11 +19,9 @@ protected:
     /// A point where a dyeing tool finds `piece`.
     Vec2 pointOn(const CHair* piece) {
         for (float y = 200; y < 1000; y += 10) {
-            for (float x = 0; x < 720; x += 10) {
-                if (selectAt({x, y}, CTool::kColorBrushTag) == piece) {
+            for (float x = 0; x < 720; x += 10)
+                if (selectAt({x, y}, CTool::kColorBrushTag) == piece)
                     return {x, y};
-                }
-            }
         }
         throw std::runtime_error(piece->name() + " cannot be reached");
     }
@@ -81,9 +78,8 @@ TEST_F(Hair, OnlyItsOwnPixelsAreAHit) {
     CHair* piece = halfOpaquePiece();
     EXPECT_TRUE(piece->isPointInColor({0, 0}, {}));
     EXPECT_TRUE(piece->isPointInColor({3, 3.9f}, {-2, 0}));
-    for (const Vec2& miss : {Vec2(2, 1), Vec2(1, 4), Vec2(4, 2), Vec2(-0.5f, 1), Vec2(1, -0.5f)}) {
+    for (const Vec2& miss : {Vec2(2, 1), Vec2(1, 4), Vec2(4, 2), Vec2(-0.5f, 1), Vec2(1, -0.5f)})
         EXPECT_FALSE(piece->isPointInColor(miss, {})) << miss.x << ", " << miss.y;
-    }
     piece->setMirroredX(true);
     EXPECT_TRUE(piece->isPointInColor({3, 1}, {}));
     EXPECT_FALSE(piece->isPointInColor({0, 2}, {}));

@@ -80,9 +80,8 @@ TEST_F(Look, NoValueInAnyFieldAsksForAMissingPictureOrAStraySlot) {
         std::copy(&valid[41], &valid[47], &fields[41]);
         m_role->tihuanFxNew(m_role, joinIntegers(fields, '/'));
         ASSERT_EQ(m_role->braids().size(), 2);
-        for (const CHair* plait : m_role->braids()) {
+        for (const CHair* plait : m_role->braids())
             EXPECT_EQ(plait->clipSlot(), 1) << odd;
-        }
     }
 }
 
@@ -137,9 +136,8 @@ TEST_F(Look, HiddenHairComesBackAsItWas) {
     m_role->setShiPin(1);
     const auto opacities = [this] {
         std::vector<int> all;
-        for (const Node* part : m_role->children()) {
+        for (const Node* part : m_role->children())
             all.push_back(part->visible() ? part->opacity() : 0);
-        }
         return all;
     };
     const std::vector<int> before = opacities();

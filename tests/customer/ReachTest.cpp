@@ -24,9 +24,8 @@ Mask pixelsOf(const Sprite& sprite, const std::string& file, int lowestAlpha) {
         const long y = std::lround(corner.y) + image.height - 1 - row - kBottom;
         for (int column = 0; column < image.width; ++column) {
             const long x = std::lround(corner.x) + (sprite.mirroredX() ? image.width - 1 - column : column);
-            if (x >= 0 && x < kWidth && y >= 0 && y < kHeight && image.at(column, row).a >= lowestAlpha) {
+            if (x >= 0 && x < kWidth && y >= 0 && y < kHeight && image.at(column, row).a >= lowestAlpha)
                 mask.set(y * kWidth + x);
-            }
         }
     }
     return mask;
@@ -35,11 +34,9 @@ Mask pixelsOf(const Sprite& sprite, const std::string& file, int lowestAlpha) {
 /// The lower left corners of the patches that lie wholly in `area`. Intersecting such masks gives the patches of
 /// the intersection, which makes it cheap to try every mix.
 Mask patchesIn(Mask area) {
-    for (const int stride : {1, kWidth}) {
-        for (int side = 1; side < kPatch; side = std::min(2 * side, kPatch)) {
+    for (const int stride : {1, kWidth})
+        for (int side = 1; side < kPatch; side = std::min(2 * side, kPatch))
             area &= area >> static_cast<std::size_t>(std::min(side, kPatch - side) * stride);
-        }
-    }
     return area;
 }
 
@@ -83,13 +80,11 @@ protected:
     /// The masks take the drawing and the hit test on trust; this tries the tool on one of their patches.
     void expectSelects(const CHair* piece, const Mask& patches) {
         std::size_t first = 0;
-        while (!patches.test(first)) {
+        while (!patches.test(first))
             ++first;
-        }
         const Vec2 corner(first % kWidth, first / kWidth + kBottom);
-        for (const Vec2& inside : {Vec2(1, 1), Vec2(kPatch - 1, kPatch - 1)}) {
+        for (const Vec2& inside : {Vec2(1, 1), Vec2(kPatch - 1, kPatch - 1)})
             EXPECT_EQ(selectAt(corner + inside), piece) << piece->name();
-        }
     }
 
     /// `pieces` and `cuts` run from the back to the top; `open` is what the other side never covers.
@@ -97,9 +92,8 @@ protected:
         const Mask openAtBack = open & clearOfAnyBodyAndFace();
         std::map<std::string, std::string> lost;
         const auto check = [&lost](const Cut& cut, const Mask& uncovered, const std::string& cover) {
-            if ((cut.solid & uncovered).none()) {
+            if ((cut.solid & uncovered).none())
                 lost.emplace(cut.file, cover);
-            }
         };
         for (const Cut& top : cuts[2]) {
             check(top, open, "nothing");
@@ -107,17 +101,14 @@ protected:
                 check(side, open & top.clear, top.file);
                 const Mask uncovered = openAtBack & top.clear & side.clear;
                 const std::string cover = side.file + " and " + top.file;
-                for (const Cut& back : cuts[0]) {
+                for (const Cut& back : cuts[0])
                     check(back, uncovered, cover);
-                }
             }
         }
-        for (const auto& [file, cover] : lost) {
+        for (const auto& [file, cover] : lost)
             ADD_FAILURE() << file << " has no patch under " << cover;
-        }
-        if (HasFailure()) {
+        if (HasFailure())
             return;
-        }
 
         // The shortest hair under the longest.
         const Cut& back = cuts[0].front();
@@ -132,11 +123,9 @@ protected:
 
 Mask neverCoveredBy(const std::array<std::vector<Cut>, 3>& side) {
     Mask open = ~Mask();
-    for (const std::vector<Cut>& cuts : side) {
-        for (const Cut& cut : cuts) {
+    for (const std::vector<Cut>& cuts : side)
+        for (const Cut& cut : cuts)
             open &= cut.clear;
-        }
-    }
     return open;
 }
 

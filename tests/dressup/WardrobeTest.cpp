@@ -19,10 +19,9 @@ UnlockLists migrateAndRead() {
 
 std::vector<int> unlockedIn(const UnlockLists& lists, WardrobeTab tab) {
     std::vector<int> positions;
-    for (const WardrobeItem& item : itemsOf(tab)) {
+    for (const WardrobeItem& item : itemsOf(tab))
         if (lists.isUnlocked(item))
             positions.push_back(item.position);
-    }
     return positions;
 }
 
@@ -64,10 +63,9 @@ TEST(Wardrobe, TheCalendarGivesTheNewcomerSetAPieceADay) {
         const NewcomerSet set = NewcomerSet::taozsXin();
         std::vector<PieceKind> kinds;
         for (const WardrobeTab tab : kWardrobeTabs) {
-            for (const WardrobeItem& item : itemsOf(tab)) {
+            for (const WardrobeItem& item : itemsOf(tab))
                 if (item.code / 100 == NewcomerSet::kSet && !set.hides(item))
                     kinds.push_back(*item.kind);
-            }
         }
         return kinds;
     };

@@ -38,10 +38,9 @@ public:
 
     std::string unseen() const {
         std::string names;
-        for (std::size_t index = 0; index < m_names.size(); ++index) {
+        for (std::size_t index = 0; index < m_names.size(); ++index)
             if (!m_progress.seen.test(index))
                 names += ' ' + m_names[index];
-        }
         return names;
     }
 

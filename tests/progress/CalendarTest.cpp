@@ -74,16 +74,14 @@ TEST_F(Calendar, PropsAndBestScoresHaveAFloor) {
     EXPECT_FALSE(progress().isPropUnLocked(1));
     EXPECT_EQ(progress().getPropNum(2), 5);
 
-    for (const int score : {20, 50, 30}) {
+    for (const int score : {20, 50, 30})
         progress().setLittleGameBestScore(1, score);
-    }
     EXPECT_EQ(store().getInt("bestScore_1"), 50);
 }
 
 TEST_F(Calendar, TheFifthCustomerBringsTheRatingPromptUntilThePlayerHasRated) {
-    for (int customer = 1; customer <= 4; ++customer) {
+    for (int customer = 1; customer <= 4; ++customer)
         progress().countFinishedCustomer();
-    }
     EXPECT_EQ(progress().getPfKy(), kRatingNotDue);
     progress().countFinishedCustomer();
     EXPECT_EQ(progress().getPfKy(), kRatingDue);

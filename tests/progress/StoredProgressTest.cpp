@@ -128,15 +128,13 @@ TEST_F(Unlocks, ToolsAndColoursKeepTheirKeysAndDefaults) {
     progress().setUnlockedColor(8);
     progress().setUnlockedBianzi(2);
     EXPECT_TRUE(progress().isToolUnlocked(5));
-    for (const char* key : {"toolUnlockInfo_5", "colorUnlockInfo_8", "bianziUnlockInfo_2"}) {
+    for (const char* key : {"toolUnlockInfo_5", "colorUnlockInfo_8", "bianziUnlockInfo_2"})
         EXPECT_TRUE(store().getBool(key)) << key;
-    }
 }
 
 TEST_F(Unlocks, AccessoriesAreStoredByNumberAndListedByIndex) {
-    for (const auto& [listIndex, number] : {std::pair{0, 1}, {3, 27}, {11, 13}, {12, 5}, {27, 21}, {40, 21}}) {
+    for (const auto& [listIndex, number] : {std::pair{0, 1}, {3, 27}, {11, 13}, {12, 5}, {27, 21}, {40, 21}})
         EXPECT_EQ(progress().getShiPinNumByToolIndex(listIndex), number) << listIndex;
-    }
     progress().setUnlockedShiPin(2);
     EXPECT_TRUE(store().getBool("shipinUnlockNum_10"));
 

@@ -38,9 +38,8 @@ TEST_F(Tubes, ABorrowedSelectorNeverReachesTheDisk) {
 }
 
 TEST_F(Tubes, TidyingDropsTheEmptyOnesAndRefillsTheRest) {
-    for (const Tube& tube : {Tube{0, 0, 9, 0}, {0, 3, 10, 0}, {5, 1, 11, 30}, {-1, 0, 12, 0}, {2, 0, 13, 0}}) {
+    for (const Tube& tube : {Tube{0, 0, 9, 0}, {0, 3, 10, 0}, {5, 1, 11, 30}, {-1, 0, 12, 0}, {2, 0, 13, 0}})
         appendTube(tube);
-    }
     EXPECT_EQ(tidyTubes(), 2);
     EXPECT_EQ(tubeCount(), 2);
     EXPECT_EQ(readTube(1).usableUnits, 5);

@@ -102,10 +102,9 @@ std::string booksOf(const engine::Store& progress) {
     static const std::regex owned("gold|Zuanshi|level|m_expValue|kongSg|createSg|sgNum(Color|Hb|Tj)?[0-9]+|"
                                   ".*Unlock.*|lian|yf|saveFxNew0");
     std::string books;
-    for (const auto& [key, value] : progress.values()) {
+    for (const auto& [key, value] : progress.values())
         if (std::regex_match(key, owned))
             books += key + '=' + progress.getString(key, std::to_string(progress.getInt(key))) + ' ';
-    }
     return books + '\n';
 }
 

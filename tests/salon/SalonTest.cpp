@@ -14,10 +14,9 @@ constexpr float kPageSeconds = 0.6f;
 constexpr float kStrokeSeconds = 1.3f;
 
 CTool* shownTool(ToolKind kind) {
-    for (Node* node : findNodes("CTool")) {
+    for (Node* node : findNodes("CTool"))
         if (node->tag() == static_cast<int>(kind))
             return static_cast<CTool*>(node);
-    }
     return nullptr;
 }
 

@@ -14,7 +14,8 @@ constexpr int kFramesBetweenPictures = 10 * Player::kFramesPerSecond;
 constexpr int kLongestStaySeconds = 90;
 
 /// The buttons that lead out of a scene: home, a mini game's cross, and the modes of the home menu.
-constexpr std::array kWaysOut{"huishouye_anniu_1.png", "x_bt_4.png", "ys_61_bt_1.png", "ys_61_bt_2.png", "ys_61_bt_3.png", "ys_61_bt_4.png", "shouye_1_10.png"};
+constexpr std::array kWaysOut{"huishouye_anniu_1.png", "x_bt_4.png",     "ys_61_bt_1.png", "ys_61_bt_2.png",
+                              "ys_61_bt_3.png",        "ys_61_bt_4.png", "shouye_1_10.png"};
 /// The buttons that lead deeper into the game: next page, finish, a picker's row, buy, next customer, and bottle the
 /// mix.
 constexpr std::array kWaysOn{"m_rightBtn", "m_finishBtn", "Button", "unlockBtn", "wc_t_19.png", "wangcheng"};
@@ -125,10 +126,9 @@ bool Monkey::useTool() {
     // A wash tool is transparent until it is picked up.
     const bool washes = tool->opacity() == 0;
     m_player.down(visibleCenter(*tool));
-    if (washes && tool->opacity() > 0) {
+    if (washes && tool->opacity() > 0)
         for (const Vec2& place : kRoundTheHead)
             m_player.slide(window().size().at(place.x, place.y));
-    }
     m_player.slide(pointIn(middleOfWindow()));
     m_player.up();
     return true;

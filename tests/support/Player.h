@@ -79,10 +79,9 @@ public:
     /// The topmost visible node of that name and type, or null.
     template <class T = engine::Node>
     T* find(std::string_view name) const {
-        for (engine::Node* node : findNodes(name)) {
+        for (engine::Node* node : findNodes(name))
             if (T* typed = dynamic_cast<T*>(node))
                 return typed;
-        }
         return nullptr;
     }
     /// Like `find`, but throws when there is none.

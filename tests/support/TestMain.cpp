@@ -15,10 +15,9 @@ std::vector<std::string> selectedCases(const testing::UnitTest& program) {
     std::vector<std::string> names;
     for (int suiteIndex = 0; suiteIndex < program.total_test_suite_count(); ++suiteIndex) {
         const testing::TestSuite& suite = *program.GetTestSuite(suiteIndex);
-        for (int index = 0; index < suite.total_test_count(); ++index) {
+        for (int index = 0; index < suite.total_test_count(); ++index)
             if (const testing::TestInfo& test = *suite.GetTestInfo(index); test.should_run())
                 names.push_back(std::string(suite.name()) + '.' + test.name());
-        }
     }
     return names;
 }
