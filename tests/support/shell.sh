@@ -13,6 +13,8 @@ trap finish EXIT
 
 export HOME=$scratch LC_ALL=C.UTF-8 SDL_AUDIODRIVER=no-such-driver
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR LANGUAGE
+# No session bus: looking for one, the D-Bus library starts a helper and leaks its answer.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 store=$HOME/.local/share/hair-salon/progress.db
 
 fail() {
