@@ -36,9 +36,8 @@ void ClothingSc::onUnlockBtn(Node& row, const WardrobeItem& item) {
 }
 
 void ClothingSc::showShiPing(Node& row, const WardrobeItem& item) {
-    addTouchBlocker(this, kZpLayerName, kVideoBlockerZ);
     setHideCall([this, &row, item] { jiesuo(row, item); });
-    requestVideo(*this, nullptr,
+    requestVideo(*this, addTouchBlocker(this, kZpLayerName, kVideoBlockerZ),
                  {.delay = 0, .onRewarded = [this] { spJiesuo1(); }, .onCancelled = [this] { spJiesuo2(); }});
 }
 
@@ -48,7 +47,6 @@ void ClothingSc::spJiesuo1() {
 }
 
 void ClothingSc::spJiesuo2() {
-    removeTouchBlocker(this, kZpLayerName);
     CGlobalData::getInstance().setBannerVisible(true);
 }
 

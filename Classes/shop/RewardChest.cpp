@@ -119,15 +119,13 @@ void RewardChest::onClickIncentiveACallback() {
 }
 
 void RewardChest::onWatchAds() {
-    addTouchBlocker(parent(), kZpLayerName, kBlockerZ);
-    requestVideo(*this, nullptr,
+    requestVideo(*this, addTouchBlocker(parent(), kZpLayerName, kBlockerZ),
                  {.delay = kVideoFollowUpSeconds,
                   .onRewarded = [this] { addIncentiveReward(); },
                   .onCancelled = [this] { onCanelIncentive(); }});
 }
 
 void RewardChest::onCanelIncentive() {
-    removeTouchBlocker(parent(), kZpLayerName);
     CGlobalData::getInstance().setBannerVisible(true);
 }
 
@@ -163,16 +161,20 @@ Vec2 RewardChest::counterIconPlace() const {
 
 void RewardChest::showAni(Vec2 target, Node& box) {
     const Action flight = act::together({act::moveTo(0.5f, box.windowToLocal(target)), act::scaleTo(0.4f, 0.5f)});
+    // Not by name: the scene may have another blocker of that name.
+    const auto finish = [this, layer = box.parent()] {
+        layer->remove();
+        creditReward();
+    };
     for (int i = 0; i < kFlyingIcons; ++i) {
         Sprite* icon = addSprite(&box, lookOf(m_rewardKind).icon, mouthOf(box));
         icon->setScale(0.01f);
-        const Action arrival = i == kFlyingIcons - 1 ? act::call([this] { creditReward(); }) : act::removeSelf();
+        const Action arrival = i == kFlyingIcons - 1 ? act::call(finish) : act::removeSelf();
         icon->run(act::sequence({act::scaleTo(0.05f, 1), act::wait(0.08f * static_cast<float>(i)), flight, arrival}));
     }
 }
 
 void RewardChest::creditReward() {
-    removeTouchBlocker(parent(), kZpLayerName);
     credit(m_rewardKind, std::exchange(m_rewardAmount, 0));
     vkt_PlayEffect(kPayoutSound);
 }
