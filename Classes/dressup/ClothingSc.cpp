@@ -7,17 +7,27 @@
 
 namespace {
 
+constexpr const char* kRoomPicture = "home/sybg_bg_1.jpg";
+constexpr int kRoomZ = -1;
 constexpr int kLoadingZ = 200;
 constexpr int kFlashFadePerFrame = 10;
+
+/// No loading cover leads here from the salon, so other threads decode these while the model is built.
+void decodePicturesAhead() {
+    textures().decodeAhead(kRoomPicture);
+    for (const WardrobeItem& hairstyle : itemsOf(WardrobeTab::Hairstyles))
+        textures().decodeAhead(hairstyle.icon);
+}
 
 } // namespace
 
 ClothingSc::ClothingSc() : StudioScene(kLoadingZ) {
-    fillTallScreen(*addSprite(this, "home/sybg_bg_1.jpg", windowCenter()));
+    decodePicturesAhead();
     setZsView();
     initIfo();
     mote();
     creatAnniu();
+    fillTallScreen(*addSprite(this, kRoomPicture, windowCenter(), kRoomZ));
     m_photoButton = addShowGoldexp("sy/zhaoxiang_anniu_1.png", [this] { onSaveBtn(); });
     add(make<RewardChest>(topBar(), perVec2(0.73f, 0.5f) + Vec2(0, 400)));
 }

@@ -19,6 +19,11 @@ namespace {
 constexpr float kWheelCheckSeconds = 10;
 constexpr int kLaterLaunch = 2;
 
+constexpr const char* kBackgroundPicture = "sy/ys_61_bg_1.jpg";
+/// No loading cover leads home, so other threads decode these while the wheel is built.
+constexpr std::array kLargePictures{kBackgroundPicture,  "sy/ys_61_bt_1.png", "sy/ys_61_bt_2.png",
+                                    "sy/ys_61_bt_3.png", "sy/ys_61_bt_4.png", "sy/ys_61_pic_4.png"};
+
 constexpr std::array kReleasedPictures{"home/sybg_bg_1.jpg", "sy_bt_6.png",        "sy_bt_7.png",
                                        "home/sy_bg_1.png",   "common/yx_bg_1.png", "sy_t_9.png",
                                        "home/mf3_14_3.png",  "home/mf3_14_4.png",  "home/mf3_14_1.png"};
@@ -32,6 +37,8 @@ bool isRatingDue() {
 } // namespace
 
 CMainScene::CMainScene() {
+    for (const char* picture : kLargePictures)
+        textures().decodeAhead(picture);
     observe(kCleanUnlockNotification, [this] { onResumeNotified(); });
     engine::ActionList::stopEverywhere();
     setTopTouchEnabled(true);
@@ -42,7 +49,7 @@ CMainScene::CMainScene() {
     createOtherDlg();
     if (isRatingDue())
         pingfenGuolv();
-    fillTallScreen(*addSprite(this, "sy/ys_61_bg_1.jpg", windowCenter()));
+    fillTallScreen(*addSprite(this, kBackgroundPicture, windowCenter()));
     addModeButtons();
     m_topBar = add(make<TopBar>(), kTopBarZ);
     addShowGoldexp();
