@@ -1,6 +1,10 @@
 #include "Classes/photo/CPhotoView.h"
 #include "Classes/customer/CRole.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TemporaryDirectory.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -65,6 +69,28 @@ TEST_F(CPhotoViewTest, ASharedPhotoIsWhatTheFrameShowed) {
         }
     }
     EXPECT_THAT(scriptedHost().alerts(), testing::IsEmpty());
+}
+
+TEST_F(CPhotoViewTest, ANewPhotoReplacesTheLastOneButNoOtherFile) {
+    namespace fs = std::filesystem;
+    const TemporaryDirectory elsewhere;
+    const fs::path ours = files().writableDirectory() / "2025_3_7_9_0_0.png";
+    const fs::path theirs = elsewhere.path() / "holiday.png";
+    for (const fs::path& file : {ours, theirs})
+        std::ofstream(file) << "a photo";
+
+    for (const fs::path& last : {theirs, ours}) {
+        SCOPED_TRACE(last);
+        store().setString("preSaveImageFile", last.string());
+        showPortrait().onsaved();
+        waitUntilGone("CPhotoView");
+        wait(1);
+        const fs::path taken = store().getString("preSaveImageFile");
+        EXPECT_NE(taken, last);
+        EXPECT_TRUE(fs::exists(taken));
+    }
+    EXPECT_FALSE(fs::exists(ours));
+    EXPECT_TRUE(fs::exists(theirs));
 }
 
 } // namespace
