@@ -91,6 +91,9 @@ bool CRole::wearBraids(const HairstyleRecord& record) {
     if (braids().empty())
         return false;
     setFaQia(&record.clips, nullptr, scale);
+    // A clip with no braid of its own side and level would hang in the air.
+    for (int slot = 0; slot < kClipSlotCount; ++slot)
+        refreshClip(slot, kMinBraidLevel + slot / 2);
     return true;
 }
 

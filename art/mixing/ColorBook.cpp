@@ -7,14 +7,6 @@ namespace {
 
 constexpr Caption kTitle{"Color Book", "颜色图鉴"};
 
-// The game's hair colours: the base colours, and what each pair of them mixes to.
-constexpr std::array<std::uint32_t, 8> kBaseColors{0xA60D0B, 0x0A3EAB, 0x65BE2A, 0x43271A,
-                                                   0xF672E2, 0x33C1DF, 0xF2AE4B, 0x4812A2};
-constexpr std::array<std::uint32_t, 28> kMixedColors{
-    0x1F1A4D, 0x230D0D, 0x69202E, 0x9F2958, 0x7C49BB, 0xDB5F2D, 0x8B3496, 0x008096, 0x0A2638, 0xCD7BEB,
-    0x4F83C7, 0xB3BA60, 0x694EE7, 0x221E1A, 0x4B3D11, 0x308267, 0xBED000, 0x0D5649, 0xAE586A, 0x34383F,
-    0x9C6B4D, 0x431B39, 0xB79DFF, 0xFFAF8E, 0xAA0D72, 0x57B79D, 0x59637B, 0xCC4D9D};
-
 constexpr std::array<Cut, 5> kCuts{kWaves, kBob, kRinglets, Cut{3}, Cut{2, Texture::Wavy}};
 
 /// The top row's cells have only 50 pixels above their centres.
@@ -27,7 +19,7 @@ Path entryWindow() {
 
 void drawEntry(Canvas& c, std::size_t index, Color first, Color second) {
     const Cut cut = kCuts.at(index % kCuts.size());
-    const Color color = rgb(kMixedColors.at(index));
+    const Color color = rgb(kMixedHairColors.at(index));
     const Path window = entryWindow();
     c.fill(window, vertical({color.lighter(0.9), color.lighter(0.68)}));
     c.clip(window, [&] {
@@ -78,10 +70,10 @@ void addColorBook(Studio& studio) {
     studio.picture("tujian/tankuang_peise_1_6.png", kCellSize, kCellSize, drawUnknownEntry);
 
     std::size_t index = 0;
-    for (std::size_t low = 0; low < kBaseColors.size(); ++low)
-        for (std::size_t high = low + 1; high < kBaseColors.size(); ++high, ++index)
+    for (std::size_t low = 0; low < kBaseHairColors.size(); ++low)
+        for (std::size_t high = low + 1; high < kBaseHairColors.size(); ++high, ++index)
             studio.picture(numbered("tujian/peise_#.png", index + 1), kCellSize, kCellSize, [=](Canvas& c) {
-                drawEntry(c, index, rgb(kBaseColors.at(low)), rgb(kBaseColors.at(high)));
+                drawEntry(c, index, rgb(kBaseHairColors.at(low)), rgb(kBaseHairColors.at(high)));
             });
 }
 

@@ -96,6 +96,29 @@ void drawBraided(Canvas& c, int index) {
     drawLook(c, look);
 }
 
+/// The comb's gradients, ends first, as the game keeps them.
+constexpr std::array<Dye, 5> kGradients{{{rgb(0xFF8EF6), rgb(0x57B6FF)},
+                                         {rgb(0x5094F2), rgb(0x00A753)},
+                                         {rgb(0x0A3EAB), rgb(0xEF4FCB)},
+                                         {rgb(0x7DE8DD), rgb(0xFCA0EC)},
+                                         {rgb(0xFFD35D), rgb(0xFD44BA)}}};
+constexpr int kDyeCount = static_cast<int>(kBaseHairColors.size() + kMixedHairColors.size());
+
+/// Every dye and gradient, on each texture in turn, for hair that must read as hair from pale to near black.
+void drawDyed(Canvas& c, int index) {
+    constexpr std::array<Cut, 4> kCuts{Cut{3}, Cut{3, Texture::Flat}, kWaves, kRinglets};
+    Girl girl = sitter(index);
+    girl.back = girl.side = kCuts.at(static_cast<size_t>(index) % kCuts.size());
+    if (index >= kDyeCount) {
+        girl.dye = kGradients.at(static_cast<size_t>(index - kDyeCount));
+    } else {
+        const auto dye = static_cast<size_t>(index);
+        girl.dye = {rgb(dye < kBaseHairColors.size() ? kBaseHairColors.at(dye)
+                                                     : kMixedHairColors.at(dye - kBaseHairColors.size()))};
+    }
+    drawGirl(c, girl);
+}
+
 void drawWashStep(Canvas& c, int step) {
     const Girl girl = sitter(step);
     drawBody(c, girl.customer);
@@ -130,6 +153,7 @@ void addPreviews(Studio& studio) {
     };
     sheet("presets", 7 * kCustomerCount, 7, 0.4, [](Canvas& c, int i) { drawLook(c, preset(i % 7, 1 + i / 7)); });
     sheet("textures", 12, 4, 0.7, drawTexture);
+    sheet("dyes", kDyeCount + static_cast<int>(kGradients.size()), 9, 0.3, drawDyed);
     sheet("mixes", 24, 8, 0.28, drawMix);
     sheet("braids", 18, 6, 0.5, drawBraided);
     sheet("wash", 9, 5, 0.55, drawWashStep);

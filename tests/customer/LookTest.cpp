@@ -96,6 +96,15 @@ TEST_F(Look, AStoredLayerOrAccessoryThatFitsNoPieceDoesNoHarm) {
     EXPECT_EQ(m_role->clipAt(0), nullptr);
 }
 
+TEST_F(Look, AClipIsWornOnlyWhereABraidOfItsSideAndLevelHangs) {
+    // The back-right braid is of level 3 and the right one of level 2, both on the mirrored side.
+    std::vector<int> fields = parseIntegers(kFullRecord, '/', 86);
+    std::fill(&fields[59], &fields[65], 4);
+    m_role->tihuanFxNew(m_role, joinIntegers(fields, '/'));
+    for (int slot = 0; slot < kClipSlotCount; ++slot)
+        EXPECT_EQ(m_role->clipAt(slot)->opacity(), slot == 1 || slot == 3 ? 255 : 0) << slot;
+}
+
 TEST_F(Look, AnAccessoryIsNeverTakenForTheOverlayWithTheSameTag) {
     m_role->showZaoxingNum(5, "a60d0b");
     m_role->setShiPin(m_role->getZaoXing2()->tag());
