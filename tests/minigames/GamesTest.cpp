@@ -90,6 +90,17 @@ protected:
         std::erase_if(items, [](const Node* node) { return node->tag() == kNoTag; });
         return items;
     }
+
+    /// Takes off again until the first wave holds this many items.
+    std::vector<Ref<Node>> firstWaveOf(std::size_t count) {
+        const auto& game = start<CMiniGameFlyBird>(MiniGameKind::Bird);
+        flap();
+        while (itemsOf(game).size() < count) {
+            restart();
+            flap();
+        }
+        return itemsOf(game);
+    }
 };
 
 TEST_F(BirdTest, ARestartRightAfterACrashSetsBirdAndLandscapeGoing) {
@@ -138,17 +149,27 @@ TEST_F(BirdTest, ACaughtItemChangesTheClock) {
     }
 }
 
-TEST_F(BirdTest, ItemsThatLeaveTogetherAreAllRemoved) {
-    const auto& game = start<CMiniGameFlyBird>(MiniGameKind::Bird);
-    flap();
-    while (itemsOf(game).size() < 3) {
-        restart();
-        flap();
+TEST_F(BirdTest, OfTwoItemsOnTheBirdOneIsCaughtAFrame) {
+    const std::vector<Ref<Node>> items = firstWaveOf(2);
+    for (Node* item : items) {
+        item->setTag(static_cast<int>(SkyItem::WingedStar));
+        item->setPosition(get("bird").position());
     }
-    for (Node* item : itemsOf(game))
+    frame().m_timeLeft = 20;
+    step();
+    EXPECT_EQ(items[0]->parent(), nullptr);
+    EXPECT_NE(items[1]->parent(), nullptr);
+    EXPECT_NEAR(frame().m_timeLeft, 23, 0.1);
+    step();
+    EXPECT_EQ(items[1]->parent(), nullptr);
+    EXPECT_NEAR(frame().m_timeLeft, 26, 0.1);
+}
+
+TEST_F(BirdTest, ItemsThatLeaveTogetherAreAllRemoved) {
+    for (Node* item : firstWaveOf(3))
         item->setX(-200);
     step();
-    EXPECT_TRUE(itemsOf(game).empty());
+    EXPECT_TRUE(itemsOf(*find("CMiniGameFlyBird")).empty());
 }
 
 TEST_F(GamesTest, TheBackgroundNeverShowsAGapAndASpeedUpEnds) {
