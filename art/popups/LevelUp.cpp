@@ -80,7 +80,8 @@ void drawLevelStep(Canvas& c) {
     well(c, c.box(), kLavender);
     lettering(c, kLevel, {40, 18, 124, 48}, kLilacLettering);
     sign(c, Sign::Next, Box::around({286, 42}, 52, 52), kLeaf, kLeaf.lighter(0.3));
-    star(c, {410, 41}, 24);
+    // Far enough from the arrow for a new level of two digits, which the board sets between them.
+    star(c, {424, 41}, 24);
 }
 
 void addLevelUp(Studio& studio) {

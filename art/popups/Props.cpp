@@ -78,8 +78,13 @@ void addProps(Studio& studio) {
 
     studio.picture("cz_bg_7.png", 690, 500, drawPropBoard);
     studio.localized("yx_t_40.png", 440, 116, [](Canvas& c) { ribbon(c, c.box(), kUseBoosts); });
-    addWords(studio, "yx_t_39.png", 124, 46, kCoins, letteringOn(kOrange));
-    addWords(studio, "yx_t_38.png", 124, 46, kExperience, kLilacLettering);
+    // The dialog sets each by its right end, a little before the bonus.
+    const auto addRowTitle = [&studio](const char* name, Caption words, Lettering style) {
+        style.align = Align::Right;
+        studio.localized(name, 124, 46, [=](Canvas& c) { lettering(c, words, {0, 0, 112, 46}, style); });
+    };
+    addRowTitle("yx_t_39.png", kCoins, letteringOn(kOrange));
+    addRowTitle("yx_t_38.png", kExperience, kLilacLettering);
     studio.font("number/tk_1", kBoostCharacters, 40, {});
     studio.picture("mf_bt_3.png", 72, 72, [](Canvas& c) { roundButton(c, c.box(), kLeaf, Sign::Plus); });
     studio.picture("mf_bt_4.png", 72, 72, [](Canvas& c) { roundButton(c, c.box(), kOrange, Sign::Minus); });
