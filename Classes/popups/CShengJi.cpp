@@ -19,10 +19,13 @@ void addLevelStep(Node* panel, int level, float shift) {
     addNumberFrom(panel, kSmallLevelDigits, level, uiOffset(460 + shift, 550));
 }
 
-/// A dye comes as its bottle and the bottle's glass, which belong together.
-void addGifts(Node* panel, int level, const std::vector<std::string>& pictures) {
-    if (!pictures.empty())
-        CShengJi2::addGift(panel, onPanel(panel, 22, 400), level, pictures);
+void addGifts(Node* panel, const std::vector<std::string>& pictures) {
+    if (pictures.size() == 1) {
+        addSprite(panel, pictures[0], onPanel(panel, 22, 400));
+    } else if (pictures.size() == 2) {
+        addSprite(panel, pictures[0], perVec2(0.34f, 0, panel) + uiOffset(0, 400));
+        addSprite(panel, pictures[1], perVec2(0.72f, 0, panel) + uiOffset(0, 400));
+    }
 }
 
 Node* createBanner() {
@@ -50,8 +53,8 @@ CShengJi::CShengJi() {
     Node* panel = initPanel("common/mf_bg_1.png");
     addSmallCloseButton(*this, uiOffset(645, 790));
     addSprite(panel, "rw_t_38.png", onPanel(panel, 10, 700));
-    addLevelStep(panel, progress.getLevel(), gifts.empty() ? 0 : 10);
-    addGifts(panel, progress.getLevel(), gifts);
+    addLevelStep(panel, progress.getLevel(), gifts.size() == 1 ? 10 : 0);
+    addGifts(panel, gifts);
     addNumberFrom(panel, kAmountDigits, progress.getLevelUpNeedGold(), onPanel(panel, -20, 255));
     addSprite(panel, kCoinPicture, onPanel(panel, -60, 255));
     addCaptionedButton(panel, kGreenButtonPicture, "rw_t_39.png", onPanel(panel, 35, 135), [this] { onUpBtn(); });

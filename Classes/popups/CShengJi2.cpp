@@ -71,6 +71,17 @@ Sprite* addTile(Node* panel, float fractionX) {
     return addSprite(panel, kItemTilePicture, perVec2(fractionX, 0.4f, panel));
 }
 
+/// `pictures` is a tool's icon, or a dye and its bottle.
+void addFirstGift(Node* tile, int level, const std::vector<std::string>& pictures) {
+    Sprite* gift = addCentered(tile, vkt_CreateSprite(pictures.front()));
+    if (pictures.size() == 1)
+        return;
+    gift->setName("di");
+    if (std::optional<Image> image = Image::load(pictures.front()))
+        CShengJi2::setCarColor(&*image, CShengJi2::setCarColorScence(level - kFirstDyeLevel, 0), gift);
+    addCentered(tile, vkt_CreateSprite(pictures.back()));
+}
+
 void addSecondGift(Node* panel, int level) {
     Sprite* tile = addTile(panel, 0.65f);
     const auto addIcon = [tile](const std::string& picture, float scale) {
@@ -102,7 +113,7 @@ void addGiftPanel(Node* group, int level, const std::vector<std::string>& pictur
 
     const bool twoGifts = level >= kUpdoLevel && level <= kBraidLevel;
     Sprite* tile = addTile(panel, twoGifts ? 0.35f : 0.5f);
-    CShengJi2::addGift(tile, perVec2Center(tile), level, pictures);
+    addFirstGift(tile, level, pictures);
     if (twoGifts)
         addSecondGift(panel, level);
 }
@@ -133,16 +144,6 @@ CShengJi2::CShengJi2() : m_group(add(make<Node>())) {
     m_group->run(
         act::sequence({act::wait(2 * kBeat), act::moveBy(10 * kBeat, offset(0, 10)),
                        act::moveBy(10 * kBeat, offset(0, -10)), act::call([this] { shengji_endCallBack(); })}));
-}
-
-void CShengJi2::addGift(Node* parent, Vec2 position, int level, const std::vector<std::string>& pictures) {
-    Sprite* gift = addSprite(parent, pictures.front(), position);
-    if (pictures.size() == 1)
-        return;
-    gift->setName("di");
-    if (std::optional<Image> image = Image::load(pictures.front()))
-        setCarColor(&*image, setCarColorScence(level - kFirstDyeLevel, 0), gift);
-    addSprite(parent, pictures.back(), position);
 }
 
 void CShengJi2::shengji_endCallBack() {

@@ -18,9 +18,6 @@ public:
         dye::showTinted(image, sprite, dye::flatTint(color));
     }
 
-    /// Shows what `level` brings (`pictures` is a tool's icon, or a dye and its bottle), the dye in its colour.
-    static void addGift(Node* parent, Vec2 position, int level, const std::vector<std::string>& pictures);
-
     /// Runs once, as the dialog begins to fade.
     Callback m_endCallback;
 

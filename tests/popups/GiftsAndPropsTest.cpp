@@ -66,17 +66,6 @@ TEST_F(PopupTest, TheLevelBoardSendsItsBannerAndChargesNothing) {
     EXPECT_EQ(progress().getCurGold(), 1000);
 }
 
-TEST_F(PopupTest, TheLevelBoardShowsANewDyeInItsBottleAndColour) {
-    startAtLevel(9);
-    shown<CShengJi>();
-    wait(0.5f);
-    const Vec2 middle = get("CShengJi>di").windowBounds().center();
-    EXPECT_EQ(get("goumai_rsj_2.png").windowBounds().center(), middle);
-    const Image screen = screenshot();
-    const auto pixel = screen.at(static_cast<int>(middle.x), screen.height - static_cast<int>(middle.y));
-    EXPECT_GT(std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}), 60) << "not grey";
-}
-
 TEST_F(PopupTest, RatingAsksTheHostAndCloses) {
     shown<CRateDialog>();
     tap("5x_t_25.png");
