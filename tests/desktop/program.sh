@@ -29,6 +29,9 @@ game=$scratch/link
 ln -s "$scratch/moved here/bin/hair-salon" "$game"
 cd /
 expect_exit 1 "there is no display" "$game"
+start_display -extension GLX
+expect_exit 1 "cannot open a window with OpenGL ES 2" "$game"
+unset DISPLAY
 
 mkdir -p "$(dirname "$store")"
 echo "not a database at all" >"$store"

@@ -4,16 +4,14 @@
 source "$(dirname "$0")/../support/shell.sh"
 program=$1
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
-started+=($!)
-eventually test -s "$scratch/display"
-DISPLAY=:$(cat "$scratch/display")
+# shellcheck disable=SC2119 # it takes no options here
+start_display
 
 # Stands in for the desktop's opener, and notes what it is given.
 mkdir "$scratch/bin"
 printf '#!/bin/sh\necho "$@" >>%s/opened\n' "$scratch" >"$scratch/bin/xdg-open"
 chmod +x "$scratch/bin/xdg-open"
-export DISPLAY PATH=$scratch/bin:$PATH
+export PATH=$scratch/bin:$PATH
 
 # The log tells which scene runs and which sounds have played. The test waits for those and for the store, never for a
 # time, and repeats a gesture that came too early.

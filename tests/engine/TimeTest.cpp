@@ -46,6 +46,23 @@ TEST_F(Time, StoppingFromInsideAnActionEndsItThere) {
     }
 }
 
+TEST_F(Time, ANodeOffStageKeepsItsTimersAndActionsUntilItEnters) {
+    const Ref<Node> waiting = make<Node>();
+    std::vector<Node*> senders;
+    const Callback noted = [&](Node* sender) { senders.push_back(sender); };
+    waiting->run(act::call(noted));
+    waiting->timers().after("once", 0.1f, [&] { senders.push_back(nullptr); });
+    step(30);
+    EXPECT_TRUE(senders.empty());
+
+    scene()->add(waiting.get());
+    step(30);
+    EXPECT_THAT(senders, testing::ElementsAre(waiting.get(), nullptr));
+    noted(waiting.get());
+    noted();
+    EXPECT_THAT(senders, testing::ElementsAre(waiting.get(), nullptr, waiting.get(), nullptr));
+}
+
 TEST_F(Time, TweensEndOnTheirValues) {
     Node* target = node();
     target->setRotation(350);

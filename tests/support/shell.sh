@@ -44,6 +44,15 @@ eventually() {
     done
 }
 
+# start_display [XVFB OPTION...]: a virtual screen for the commands that follow.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset "$@" 3>"$scratch/display" 2>/dev/null &
+    started+=($!)
+    eventually test -s "$scratch/display"
+    DISPLAY=:$(cat "$scratch/display")
+    export DISPLAY
+}
+
 # stored KEY: prints the value that is on the disk.
 stored() {
     sqlite3 -readonly "$store" "SELECT value FROM settings WHERE key = '$1'"
