@@ -7,7 +7,8 @@ namespace {
 
 constexpr Board kDiamondBoard{620, 810, 353, 330, kSky};
 constexpr Board kCoinBoard{620, 700, 296, 326, kRose};
-constexpr Board kTubeBoard{610, 664, 255, 260, kLilac};
+/// The coin dialog may open over this one, a little lower: its board, ribbon and close button then cover this one's.
+constexpr Board kTubeBoard{610, 598, 235, 260, kLilac};
 
 void addCoin(Studio& studio, const std::string& name, int size) {
     studio.picture(name, size, size, [](Canvas& c) { coin(c, c.center(), c.width() * 0.48); });
@@ -99,7 +100,10 @@ void addTubePrice(Studio& studio, const std::string& name, Caption price) {
 
 void addTubeDialog(Studio& studio) {
     addBoard(studio, "shiguan_tankuang_1.png", kTubeBoard);
-    addTitle(studio, "tankuang_shiguangoumai_1_2.png", {"Empty Tubes", "购买试管"}, kTeal);
+    // Drawn low in its picture, so that it lies where the coin dialog's ribbon does.
+    studio.localized("tankuang_shiguangoumai_1_2.png", 430, 126, [](Canvas& c) {
+        ribbon(c, {0, 14, c.width(), 112}, {"Empty Tubes", "购买试管"}, kTeal);
+    });
     studio.picture("shiguan_tankuang_2.png", 520, 134, [](Canvas& c) {
         card(c, c.box(), kLavender, 34);
         drawOfferDisc(c, {126, 64});
