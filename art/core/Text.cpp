@@ -135,6 +135,10 @@ void lettering(Canvas& c, Caption caption, Box box, const Lettering& style) {
     candy(c, letters, fontSize, style);
 }
 
+Box letteringBounds(const Canvas& c, Caption caption, Box box, const Lettering& style) {
+    return place(caption.in(c.language()), box, style.align, style.edgeWidth + style.halo + kRelief).path.bounds();
+}
+
 void candy(Canvas& c, const Path& letters, double fontSize, const Lettering& style) {
     const Path raised = letters.moved(0, -fontSize * kRelief * 0.3);
     const Path base = raised.moved(0, fontSize * kRelief);

@@ -45,6 +45,8 @@ struct Lettering {
 
 /// Plump, outlined candy letters that stay inside the box, border and all.
 void lettering(Canvas& c, Caption caption, Box box, const Lettering& style = {});
+/// Where `lettering` would put the letters themselves, without their edge; an arch is left out.
+Box letteringBounds(const Canvas& c, Caption caption, Box box, const Lettering& style = {});
 /// The same finish for outlines that are already in place.
 void candy(Canvas& c, const Path& letters, double fontSize, const Lettering& style);
 

@@ -90,10 +90,11 @@ void addLevelUp(Studio& studio) {
     studio.picture("common/sg_pic_3.png", 940, 940, drawLight);
     studio.picture("common/sg_pic_7.png", 430, 344, drawGiftPanel);
     studio.localized("yx_t_34.png", 320, 110, [](Canvas& c) { lettering(c, kNewForYou, {0, 50, 320, 58}); });
-    // The game sets the English word 10 pixels higher than the number, and leaves the Chinese one less room.
+    // The game sets the English word 10 pixels higher than the number, and leaves the Chinese one less room: from
+    // level 10 on, the Chinese number begins 54 pixels right of this picture's middle.
     studio.localized("rw_t_37.png", 200, 100, [](Canvas& c) {
         const bool chinese = c.language() == Language::Chinese;
-        lettering(c, kLevel, chinese ? Box{18, 12, 142, 76} : Box{4, 22, 196, 76}, kBadgeLettering);
+        lettering(c, kLevel, chinese ? Box{14, 14, 132, 72} : Box{4, 22, 196, 76}, kBadgeLettering);
     });
     studio.digits("number/mf_td_9.png", kDigits, 58, 88, kGoldLettering);
 

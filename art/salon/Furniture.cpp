@@ -68,9 +68,17 @@ void drawDoubleRewardButton(Canvas& c) {
 
 void drawDoubleRewardOffer(Canvas& c) {
     lettering(c, kDoubleReward, {0, 0, 440, 54});
-    coin(c, {130, 102}, 38);
-    star(c, {205, 100}, 41);
-    lettering(c, "×2", {252, 60, 110, 86}, kGoldLettering);
+    // The coin, the star and the sign stand close together, and together in the middle.
+    Lettering times = kGoldLettering;
+    times.align = Align::Left;
+    const Box room{0, 60, 110, 86};
+    const Box sign = letteringBounds(c, "×2", room, times);
+    constexpr double kIcons = 154;
+    constexpr double kGap = 14;
+    const double left = (c.width() - kIcons - kGap - sign.w) / 2;
+    coin(c, {left + 38, 102}, 38);
+    star(c, {left + 113, 100}, 41);
+    lettering(c, "×2", room.moved(left + kIcons + kGap - sign.x, 0), times);
 }
 
 /// Stretches over the top of the window; the play keeps it hidden and only measures it.

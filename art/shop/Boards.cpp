@@ -1,5 +1,7 @@
 #include "art/shop/Boards.h"
 
+#include <algorithm>
+
 namespace art {
 namespace {
 
@@ -30,8 +32,16 @@ void addButtonCaption(Studio& studio, const std::string& name, Caption caption) 
 
 void addButtonCaption(Studio& studio, const std::string& name, Sign symbol, Caption caption) {
     studio.localized(name, 164, 58, [=](Canvas& c) {
-        sign(c, symbol, {0, 3, 44, 44}, kBerry, kLemon);
-        lettering(c, caption, {48, 2, 114, 46}, kCaptionLettering);
+        // Sign and word stand together in the middle, as near each other whether the word is short or long.
+        constexpr double kSign = 44;
+        constexpr double kGap = 12;
+        Lettering style = kCaptionLettering;
+        style.align = Align::Left;
+        const Box room{kSign + kGap, 2, c.width() - kSign - kGap, 46};
+        const Box ink = letteringBounds(c, caption, room, style);
+        const double left = std::max(0.0, (c.width() - kSign - kGap - ink.w) / 2);
+        sign(c, symbol, {left, 3, kSign, kSign}, kBerry, kLemon);
+        lettering(c, caption, room.moved(left + kSign + kGap - ink.x, 0), style);
     });
 }
 

@@ -20,6 +20,8 @@ CRole* makeStyledCustomer(int hairLength, int accessory) {
 }
 
 CCompareDlg* showResult(bool perfect, int coinSteps, int expSteps) {
+    // Only a level play ends in this result; a free play opened before would leave its own layout.
+    CGlobalData::getInstance().m_isFreeMode = false;
     auto* dialog = make<CCompareDlg>();
     dialog->setRoleInfo(makeStyledCustomer(perfect ? 4 : 2, 10), makeStyledCustomer(4, 10), coinSteps, expSteps, 0,
                         nullptr, nullptr);
