@@ -77,7 +77,8 @@ bool CGameScene::pickUpWashTool(CTool& picked) {
         skip->setEnabled(false);
     removeChild(kFingerName);
     picked.stopActions();
-    picked.setOpacity(kOpaqueHair);
+    // It comes out of its resting icon, from however far it had faded when it was last let go.
+    picked.run(act::fadeIn(0.15f));
     showSpray(picked, true);
     return true;
 }

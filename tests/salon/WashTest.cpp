@@ -65,6 +65,18 @@ TEST_F(Wash, SkippingClearsTheFoam) {
     EXPECT_EQ(customer().getHairBack()->opacity(), 255);
 }
 
+TEST_F(Wash, APickedToolFadesInOverItsIcon) {
+    open("salon-free");
+    const CTool& foam = showTool(Foam);
+    ASSERT_EQ(foam.opacity(), 0);
+    down(foam.windowBounds().center());
+    wait(0.05f);
+    EXPECT_GT(foam.opacity(), 0);
+    EXPECT_LT(foam.opacity(), 255);
+    wait(0.15f);
+    EXPECT_EQ(foam.opacity(), 255);
+}
+
 TEST_F(Wash, LeavingSilencesTheToolInHand) {
     open("salon-free");
     down(showTool(Foam).windowBounds().center());
