@@ -54,11 +54,13 @@ Vec2 mouthOf(const Node& box) {
 void addOfferSentence(Node& panel, const char* rewardPicture) {
     Sprite* sentence = panel.add(vkt_CreateSprite("incentive_watch_tip.png"));
     Sprite* reward = panel.add(vkt_CreateSprite(rewardPicture));
-    const Vec2 joint{(panel.width() + sentence->width() - reward->width()) / 2, 0.56f * panel.height()};
+    // The pair meets in the middle of the panel, a tenth of a pixel apart.
+    const float joint = panel.width() + sentence->width() - reward->width();
+    const float y = 0.56f * panel.height();
     sentence->setAnchor({1, 0.5f});
-    sentence->setPosition(joint);
+    sentence->setPosition({(joint - 0.1f) / 2, y});
     reward->setAnchor({0, 0.5f});
-    reward->setPosition(joint);
+    reward->setPosition({(joint + 0.1f) / 2, y});
 }
 
 void addJumpingCaption(Node& icon, const char* picture, float x, float anchorX, int opacity) {
