@@ -74,15 +74,15 @@ void addJumpingCaption(Node& icon, const char* picture, float x, float anchorX, 
 
 } // namespace
 
-RewardChest::RewardChest(TopBar& topBar, Vec2 dropPoint) : m_topBar(topBar), m_chestDropPoint(dropPoint) {
+RewardChest::RewardChest(TopBar& topBar, Vec2 dropPoint) : m_topBar(topBar), m_chestPos(dropPoint) {
     timers().everyFrame(kCheckTimer, [this](float seconds) { updateIncentiveShow(seconds); });
 }
 
 void RewardChest::updateIncentiveShow(float seconds) {
-    m_chestTime += seconds;
-    if (m_chestTime < kCheckSeconds)
+    m_chestTimer += seconds;
+    if (m_chestTimer < kCheckSeconds)
         return;
-    m_chestTime = 0;
+    m_chestTimer = 0;
     if (CAdsDelegate::getInstance().isRewardedAdLoaded() && randomFraction() < kChestChance) {
         showIncentiveAni();
         timers().cancel(kCheckTimer);
@@ -93,9 +93,9 @@ void RewardChest::showIncentiveAni() {
     if (m_chestIcon)
         return;
     m_chestIcon = addTouchSprite(
-        parent(), "intcentiveIcon.png", {m_chestDropPoint.x, heightAboveWindow()},
-        [this] { onClickIncentiveACallback(); }, kChestZ);
-    m_chestIcon->run(act::sequence({act::moveTo(kDropSeconds, m_chestDropPoint - Vec2(0, m_topBar.bannerOffset())),
+        parent(), "intcentiveIcon.png", {m_chestPos.x, heightAboveWindow()}, [this] { onClickIncentiveACallback(); },
+        kChestZ);
+    m_chestIcon->run(act::sequence({act::moveTo(kDropSeconds, m_chestPos - Vec2(0, m_topBar.bannerOffset())),
                                     act::wait(kStaySeconds), act::call([this] { flyAway(); })}));
     const Action bob = act::sequence({act::together({act::scaleTo(1, 1.1f), act::moveBy(1, {0, 15})}),
                                       act::together({act::scaleTo(1, 1), act::moveBy(1, {0, -15})})});
@@ -105,7 +105,7 @@ void RewardChest::showIncentiveAni() {
 void RewardChest::flyAway() {
     m_chestIcon->setEnabled(false);
     m_chestIcon->stopActions();
-    m_chestIcon->run(act::sequence({act::moveTo(1.3f, {m_chestDropPoint.x, heightAboveWindow()}),
+    m_chestIcon->run(act::sequence({act::moveTo(1.3f, {m_chestPos.x, heightAboveWindow()}),
                                     act::call([this] { std::exchange(m_chestIcon, nullptr)->remove(); })}));
 }
 
@@ -114,10 +114,10 @@ void RewardChest::onClickIncentiveACallback() {
         return;
     flyAway();
     engine::seedRandom(static_cast<unsigned>(wallTime()));
-    m_rewardKind = randomFraction() < 0.5f ? Currency::Coins : Currency::Diamonds;
-    m_rewardAmount = m_rewardKind == Currency::Coins ? kCoinReward : kDiamondReward;
+    m_chestRewardKind = randomFraction() < 0.5f ? Currency::Coins : Currency::Diamonds;
+    m_chestRewardAmount = m_chestRewardKind == Currency::Coins ? kCoinReward : kDiamondReward;
     addOfferSentence(*showVideoOffer(*parent(), "incentive_watch.png", [this] { onWatchAds(); }),
-                     lookOf(m_rewardKind).offer);
+                     lookOf(m_chestRewardKind).offer);
 }
 
 void RewardChest::onWatchAds() {
@@ -148,7 +148,7 @@ void RewardChest::openBox(Sprite& box) const {
     const Action linger = act::sequence({act::wait(2.6f), act::fadeOut(0.2f)});
     addSprite(&box, "intcentivelight.png", mouthOf(box))->run(act::together({act::rotateBy(4, 360), linger}));
 
-    const RewardLook& look = lookOf(m_rewardKind);
+    const RewardLook& look = lookOf(m_chestRewardKind);
     Sprite* icon = addSprite(&box, look.icon, mouthOf(box), 1);
     icon->run(linger);
     addJumpingCaption(*icon, look.word, -0.05f, 1, look.captionOpacity);
@@ -156,9 +156,9 @@ void RewardChest::openBox(Sprite& box) const {
 }
 
 Vec2 RewardChest::counterIconPlace() const {
-    const Node* counter = m_topBar.counter(m_rewardKind);
+    const Node* counter = m_topBar.counter(m_chestRewardKind);
     return m_topBar.localToWindow(counter->position() -
-                                  Vec2(counter->width() / 3 + lookOf(m_rewardKind).counterInset, 0));
+                                  Vec2(counter->width() / 3 + lookOf(m_chestRewardKind).counterInset, 0));
 }
 
 void RewardChest::showAni(Vec2 target, Node& box) {
@@ -169,7 +169,7 @@ void RewardChest::showAni(Vec2 target, Node& box) {
         creditReward();
     };
     for (int i = 0; i < kFlyingIcons; ++i) {
-        Sprite* icon = addSprite(&box, lookOf(m_rewardKind).icon, mouthOf(box));
+        Sprite* icon = addSprite(&box, lookOf(m_chestRewardKind).icon, mouthOf(box));
         icon->setScale(0.01f);
         const Action arrival = i == kFlyingIcons - 1 ? act::call(finish) : act::removeSelf();
         icon->run(act::sequence({act::scaleTo(0.05f, 1), act::wait(0.08f * static_cast<float>(i)), flight, arrival}));
@@ -177,6 +177,6 @@ void RewardChest::showAni(Vec2 target, Node& box) {
 }
 
 void RewardChest::creditReward() {
-    credit(m_rewardKind, std::exchange(m_rewardAmount, 0));
+    credit(m_chestRewardKind, std::exchange(m_chestRewardAmount, 0));
     vkt_PlayEffect(kPayoutSound);
 }

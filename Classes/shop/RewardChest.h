@@ -29,11 +29,11 @@ private:
     void creditReward();
 
     TopBar& m_topBar;
-    Vec2 m_chestDropPoint;
+    Vec2 m_chestPos;
     /// Since the last chance of a chest.
-    float m_chestTime = 0;
+    float m_chestTimer = 0;
     vktUISpriteEx* m_chestIcon = nullptr;
     /// Drawn when the chest is tapped.
-    Currency m_rewardKind = Currency::Coins;
-    int m_rewardAmount = 0;
+    Currency m_chestRewardKind = Currency::Coins;
+    int m_chestRewardAmount = 0;
 };
