@@ -38,12 +38,13 @@ constexpr std::array<Level, 3> kLevels{{
      54,
      "M-116 230 Q-120 320 -158 378",
      "M-168 210 Q-190 290 -186 372"},
+    // Tied at her collar, so even the shortest has to hang well below it to read as a braid.
     {{45, 390},
      {-112, 482},
      {-0.4, 0.2},
      {-168, -72, -120},
-     640,
-     42,
+     690,
+     36,
      "M-10 396 Q-50 460 -98 490",
      "M-92 392 Q-130 430 -130 482"},
 }};
@@ -126,7 +127,9 @@ Hair braid(Tier tier, Cut cut, int level) {
     const double width = kThickness.at(static_cast<size_t>(tier)) * (cut.thinned ? 0.7 : 1);
     const Vec end{lane + 6, endOf(cut, level) - kTailLength};
     const double reach = place.tie.x - lane;
-    const Path spine = Path().moveTo(place.tie).curveTo(place.tie + place.swing * reach + Vec{0, 6},
+    // A braid that hangs inwards of its tie still leaves it downwards, or its first crossing kinks.
+    const Vec leave{place.swing.x * reach, place.swing.y * std::abs(reach)};
+    const Path spine = Path().moveTo(place.tie).curveTo(place.tie + leave + Vec{0, 6},
                                                         {lane - 8, std::lerp(place.tie.y, end.y, 0.4)}, end);
     Hair hair = fall({.inner = place.gatherInner, .outer = place.gatherOuter, .locks = 3, .tied = true});
     hair += tail(end, cut.texture, width);
