@@ -78,8 +78,13 @@ Hair weave(const Path& spine, Texture texture, double width) {
 }
 
 Hair tail(Vec tie, Texture texture, double width) {
-    if (texture == Texture::Curly)
-        return ringlet(Path().moveTo(tie - Vec{0, 12}).lineTo(tie + Vec{0, kTailLength + 14}), width * 0.75);
+    if (texture == Texture::Curly) {
+        // It hangs from the wrap, with no hair beneath for its root to blend into: blended, it would float apart.
+        Hair curl = ringlet(Path().moveTo(tie - Vec{0, 12}).lineTo(tie + Vec{0, kTailLength + 14}), width * 0.75);
+        for (Lock& lock : curl)
+            lock.rootBlend = 0;
+        return curl;
+    }
     const Path edge = Path("M7 -6 C18 20 26 44 22 84").stretched(width / 56, 1);
     return fall({.inner = edge.moved(tie),
                  .outer = edge.mirrored().moved(tie),
