@@ -38,12 +38,13 @@ constexpr std::array<Level, 3> kLevels{{
      54,
      "M-116 230 Q-120 320 -158 378",
      "M-168 210 Q-190 290 -186 372"},
+    // Tied at her collar, so even the shortest has to hang well below it to read as a braid.
     {{45, 390},
      {-112, 482},
      {-0.4, 0.2},
      {-168, -72, -120},
-     640,
-     42,
+     690,
+     36,
      "M-10 396 Q-50 460 -98 490",
      "M-92 392 Q-130 430 -130 482"},
 }};
@@ -77,8 +78,13 @@ Hair weave(const Path& spine, Texture texture, double width) {
 }
 
 Hair tail(Vec tie, Texture texture, double width) {
-    if (texture == Texture::Curly)
-        return ringlet(Path().moveTo(tie - Vec{0, 12}).lineTo(tie + Vec{0, kTailLength + 14}), width * 0.75);
+    if (texture == Texture::Curly) {
+        // It hangs from the wrap, with no hair beneath for its root to blend into: blended, it would float apart.
+        Hair curl = ringlet(Path().moveTo(tie - Vec{0, 12}).lineTo(tie + Vec{0, kTailLength + 14}), width * 0.75);
+        for (Lock& lock : curl)
+            lock.rootBlend = 0;
+        return curl;
+    }
     const Path edge = Path("M7 -6 C18 20 26 44 22 84").stretched(width / 56, 1);
     return fall({.inner = edge.moved(tie),
                  .outer = edge.mirrored().moved(tie),
@@ -126,7 +132,9 @@ Hair braid(Tier tier, Cut cut, int level) {
     const double width = kThickness.at(static_cast<size_t>(tier)) * (cut.thinned ? 0.7 : 1);
     const Vec end{lane + 6, endOf(cut, level) - kTailLength};
     const double reach = place.tie.x - lane;
-    const Path spine = Path().moveTo(place.tie).curveTo(place.tie + place.swing * reach + Vec{0, 6},
+    // A braid that hangs inwards of its tie still leaves it downwards, or its first crossing kinks.
+    const Vec leave{place.swing.x * reach, place.swing.y * std::abs(reach)};
+    const Path spine = Path().moveTo(place.tie).curveTo(place.tie + leave + Vec{0, 6},
                                                         {lane - 8, std::lerp(place.tie.y, end.y, 0.4)}, end);
     Hair hair = fall({.inner = place.gatherInner, .outer = place.gatherOuter, .locks = 3, .tied = true});
     hair += tail(end, cut.texture, width);

@@ -11,7 +11,10 @@ constexpr Caption kNewColor{"New Color!", "新颜色！"};
 constexpr Caption kTryIt{"Try it", "去染发"};
 
 constexpr Box kMirrorArea = Box::around({}, 440, 500);
-constexpr Girl kSitter{.customer = 1, .back = kWaves, .side = kWaves, .dye = {}};
+// Long sleek hair, whose ends the mirror hides: at its scale the tapered tips of waves read as spikes on her
+// shoulders.
+constexpr Cut kSleek{4, Texture::Natural};
+constexpr Girl kSitter{.customer = 1, .back = kSleek, .side = kSleek, .dye = {}};
 constexpr Color kNight = rgb(0x2B1B3D);
 
 Path mirrorShape(double grown = 0) {

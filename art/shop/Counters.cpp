@@ -41,12 +41,19 @@ void addLevelBar(Studio& studio) {
     });
     studio.digits("sy/dengji_shuzi_1.png", "0123456789", 28, 38, {.edge = kViolet.darker(0.5), .edgeWidth = 0.09});
     constexpr Box kTrack{1.5, 3, kBarWidth - 4, kBarHeight - 8};
-    studio.picture("sy/shouye_tiao_1_2.png", kBarWidth, kBarHeight, [=](Canvas& c) { drawTrack(c, kTrack, kLilac); });
-    studio.picture("sy/shouye_tiao_1_3.png", kBarWidth, kBarHeight, [=](Canvas& c) {
+    const auto drawFill = [=](Canvas& c) {
         const Path fill = capsule(kTrack.inset(1.5, 3));
         c.glossy(fill, kGold, {.outline = 0.5});
         c.pattern(fill, {22, 200}, [&] { c.stroke("M-60 120 L60 -120", kWhite.alpha(0.3), 7); });
+    };
+    // The game shows at least 5% of the fill, only a sliver of its round end, so the track starts with a bead of
+    // the fill: a new player's bar would look empty.
+    studio.picture("sy/shouye_tiao_1_2.png", kBarWidth, kBarHeight, [=](Canvas& c) {
+        drawTrack(c, kTrack, kLilac);
+        const Box fill = kTrack.inset(1.5, 3);
+        c.clip(circle(fill.at(0, 0.5) + Vec{fill.h / 2, 0}, fill.h / 2), [&] { drawFill(c); });
     });
+    studio.picture("sy/shouye_tiao_1_3.png", kBarWidth, kBarHeight, drawFill);
     studio.picture("home/mf3_14_1.png", 66, 46,
                    [](Canvas& c) { c.outlined(rect(c.box().inset(3), 12), kViolet.darker(0.25), kWhite, 2.5); });
     studio.digits("number/mf3_14_t_3.png", "/0123456789", 17, 22, {.edge = kViolet.darker(0.5), .edgeWidth = 0.04});

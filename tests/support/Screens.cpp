@@ -84,7 +84,12 @@ constexpr Screen kScreens[] = {
     {"salon-free", [] { openSalonInMode(true, false); }},
     {"salon-restyle", [] { openSalonInMode(true, true); }},
     {"salon-requests", openSalonWithRequests},
-    {"salon-loading", openSalonThroughLoading},
+    {"salon-loading",
+     [] {
+         // As after a finished play: the next customer is chosen before the loading scene, which shows her.
+         CGlobalData::getInstance().generateRoleAttribute(true, -1, -1);
+         openSalonThroughLoading();
+     }},
 
     {"needed-level", [] { showNeededLevel(NeedLevelIconType::Color, 5, 11); }},
     {"unlock", [] { showUnlock(UnlockType::Accessory, 1); }},
