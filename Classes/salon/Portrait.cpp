@@ -4,7 +4,7 @@
 
 CRole* addPortrait(Node& frame, Vec2 position, float scale) {
     CRole* portrait = frame.add(CRole::create(), 2);
-    portrait->setSize({windowSize().width, 1280});
+    portrait->setSize({windowSize().width, kDesignSize.height});
     portrait->setAnchor({0.5f, 0.5f});
     portrait->setPosition(position);
     portrait->setScale(scale);
