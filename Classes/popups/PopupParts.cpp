@@ -65,12 +65,8 @@ std::vector<int> accessoriesOnOffer() {
 
 void addCustomerCopy(Node* parent, const CRole* source, const ClipSlots* clipNumbers, const ClipSlots* clipLevels,
                      Vec2 position, float scale) {
-    CRole* copy = parent->add(CRole::create());
-    copy->setSize({windowSize().width, kDesignSize.height});
-    copy->setScale(scale);
+    CRole* copy = addFramedCustomer(*parent, position, scale);
     copy->copyFromRole(source, clipNumbers, clipLevels);
-    copy->setAnchor({0.5f, 0.5f});
-    copy->setPosition(position);
     copy->setCurState(CRole::EMouthState::Calm);
     copy->clearHairData();
     copy->stopRoleAni();
