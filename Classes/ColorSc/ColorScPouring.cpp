@@ -23,9 +23,9 @@ constexpr float kTravelAfterDrag = 0.5f;
 constexpr float kBlendSeconds = 1;
 constexpr float kPauseBeforeShading = 0.5f;
 
-/// Keeps a carried bottle below the top bar.
-float carryCeiling() {
-    const float ceiling = windowSize().height * 0.85f + 65;
+/// Keeps a carried bottle below the top bar, which hangs lower on a tall screen.
+float bottleCeiling() {
+    const float ceiling = carryCeiling();
     return CPlatformDelegate::getInstance().isDeviceIPhoneX() ? ceiling - 95 : ceiling;
 }
 
@@ -58,7 +58,7 @@ void ColorSc::carry(const MySpritel& bottle, const Touch& touch) {
     const Vec2 delta = touch.delta();
     m_dragDistance += delta.x + delta.y;
     const Vec2 from = m_heldCopy->position();
-    const bool fitsBelow = from.y + delta.y + m_heldCopy->height() / 2 < carryCeiling();
+    const bool fitsBelow = from.y + delta.y + m_heldCopy->height() / 2 < bottleCeiling();
     m_heldCopy->setPosition(from + Vec2(delta.x, fitsBelow ? delta.y : 0));
 }
 

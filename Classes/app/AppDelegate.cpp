@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr Size kDesignSize{720, 1280};
 constexpr Size kFallbackScreenSize{360, 720};
 
 constexpr std::array kSearchPaths{"minigame",         "gamescene",           "minigame/common",

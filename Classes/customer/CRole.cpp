@@ -144,3 +144,12 @@ void CRole::clearHairData() {
     if (const TexturePtr& unwashed = m_zangTouFa->frame().texture; unwashed && washed)
         unwashed->discard();
 }
+
+CRole* addFramedCustomer(Node& parent, Vec2 position, float scale, int z) {
+    CRole* customer = parent.add(CRole::create(), z);
+    customer->setSize({windowSize().width, kDesignSize.height});
+    customer->setAnchor({0.5f, 0.5f});
+    customer->setPosition(position);
+    customer->setScale(scale);
+    return customer;
+}

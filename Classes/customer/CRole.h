@@ -223,3 +223,7 @@ private:
     Vec2 m_eyeRestPos{0, 0};
     Vec2 m_eyeWorldPos{0, 0};
 };
+
+/// A new customer to be shown scaled down in a frame: as wide as the window and as high as the design, and placed by
+/// her middle.
+CRole* addFramedCustomer(Node& parent, Vec2 position, float scale, int z = 0);

@@ -12,7 +12,7 @@ constexpr int kModelZ = 2;
 constexpr int kHotspotZ = 100;
 constexpr int kSparkleZ = 1000;
 /// As a fraction of the window.
-constexpr float kFloorHeight = 200.0f / 1280;
+constexpr float kFloorHeight = 200.0f / kDesignSize.height;
 
 } // namespace
 

@@ -22,11 +22,11 @@ struct ListFormat {
 };
 
 constexpr std::array<ListFormat, kWardrobeTabs.size()> kFormats{{
-    {"fxView", 12, 0, 4, &CGlobalData::getHairUnlockBuffer, &CGlobalData::setHairUnlockBuffer},
-    {"lian", 6, 0, 1, &CGlobalData::getFaceUnlockBuffer, &CGlobalData::setFaceUnlockBuffer},
-    {"yf", 45, 0, 1, &CGlobalData::getClothingUnlockBuffer, &CGlobalData::setClothingUnlockBuffer},
-    {"xz", 72, 27, 1, &CGlobalData::getShoesUnlockBuffer, &CGlobalData::setShoesUnlockBuffer},
-    {"mz", 87, 0, 0, &CGlobalData::getTattooUnlockBuffer, &CGlobalData::setTattooUnlockBuffer},
+    {"fxView", kHairstyleListLength, 0, 4, &CGlobalData::getHairUnlockBuffer, &CGlobalData::setHairUnlockBuffer},
+    {"lian", kFaceCount, 0, 1, &CGlobalData::getFaceUnlockBuffer, &CGlobalData::setFaceUnlockBuffer},
+    {"yf", kGarmentListLength, 0, 1, &CGlobalData::getClothingUnlockBuffer, &CGlobalData::setClothingUnlockBuffer},
+    {"xz", kFootwearListLength, 27, 1, &CGlobalData::getShoesUnlockBuffer, &CGlobalData::setShoesUnlockBuffer},
+    {"mz", kExtrasListLength, 0, 0, &CGlobalData::getTattooUnlockBuffer, &CGlobalData::setTattooUnlockBuffer},
 }};
 
 const ListFormat& formatOf(WardrobeTab tab) {

@@ -77,6 +77,7 @@ float clockAfter(SkyItem item, float timeLeft) {
 
 std::vector<SkyItemPlan> planWave(int wave, Size window, float scale) {
     const SkyItem item = drawItem(wave);
+    // One to three of them. Drawn from 30 rather than 3, so that a seed gives the waves it always gave.
     std::vector<SkyItemPlan> plans(randomBelow(30) / 10 + 1);
     for (std::size_t i = 0; i < plans.size(); ++i)
         plans[i] = planItem(item, static_cast<float>(i), window, scale);

@@ -117,6 +117,10 @@ Vec2 windowCenter() {
     return windowSize().center();
 }
 
+float carryCeiling() {
+    return windowSize().height * 0.85f + 65;
+}
+
 Vec2 perVec2(float fx, float fy, const Node* node) {
     return sizeOrWindow(node).at(fx, fy);
 }

@@ -52,6 +52,8 @@ void vkt_SetFirstSearchPath(const std::string& path);
 
 Size windowSize();
 Vec2 windowCenter();
+/// How high a carried tool or bottle may reach: below the top bar.
+float carryCeiling();
 
 /// The point at these fractions of a size.
 Vec2 perVec2(float fx, float fy, const Node* node = nullptr);

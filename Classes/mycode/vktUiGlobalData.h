@@ -8,6 +8,9 @@
 inline constexpr const char* kMusicSwitchKey = "enableMusic";
 inline constexpr const char* kEffectSwitchKey = "enableMusicEff";
 
+/// The window that the layout is drawn for. The UI scale factors stretch it to the real one.
+inline constexpr Size kDesignSize{720, 1280};
+
 /// The settings that the widgets and the screens share.
 class vktUiGlobalData final : public CSingleton<vktUiGlobalData> {
 public:

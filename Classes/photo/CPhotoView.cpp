@@ -102,11 +102,8 @@ vktUISpriteEx* CPhotoView::addCaptionedButton(const char* caption, float across,
 }
 
 void CPhotoView::addModel(float scale, float height) {
-    m_photoModel = m_frameNode->add(CRole::create(), kModelZ);
-    m_photoModel->setSize({windowSize().width, 1280});
-    m_photoModel->setAnchor({0.5f, 0.5f});
-    m_photoModel->setScale(scale);
-    m_photoModel->setPosition(m_frameNode->width() / 2, height * uiScaleY() * scale);
+    m_photoModel =
+        addFramedCustomer(*m_frameNode, {m_frameNode->width() / 2, height * uiScaleY() * scale}, scale, kModelZ);
 }
 
 void CPhotoView::holdStill() {

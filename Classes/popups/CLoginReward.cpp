@@ -22,6 +22,7 @@ constexpr std::time_t kSecondsPerDay = 86400;
 const std::array<int, 3>& shuffledGifts() {
     constexpr int kSwaps = 10;
     static std::array gifts{200, 300, 500};
+    // One of the three places. Drawn from 300 rather than 3, so that a seed gives the shuffles it always gave.
     const auto anyPlace = [] { return randomBelow(300) / 100; };
     engine::seedRandom(static_cast<unsigned>(wallTime()));
     for (int swap = 0; swap < kSwaps; ++swap) {

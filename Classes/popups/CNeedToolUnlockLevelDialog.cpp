@@ -13,13 +13,18 @@ constexpr int kTitleTag = 1;
 constexpr int kLevelTag = 2;
 constexpr int kButtonZ = 100;
 
-/// The growth spray comes before the thinning shears; all later tools come in the order of their icons.
+/// The tool's tag, as the salon numbers its tools. The growth spray comes before the thinning shears; all later
+/// tools come in the order of their icons.
 int toolOfLevel(int level) {
     constexpr int kGrowthLevel = 2;
     constexpr int kThinningLevel = 3;
+    constexpr int kGrowthTool = 6;
+    constexpr int kThinningTool = 5;
+    /// From the straightener on, a tool's tag is its level and this.
+    constexpr int kToolsBeforeLevels = 3;
     if (level == kGrowthLevel)
-        return 6;
-    return level == kThinningLevel ? 5 : level + 3;
+        return kGrowthTool;
+    return level == kThinningLevel ? kThinningTool : level + kToolsBeforeLevels;
 }
 
 void addGradientJar(Node* plate, int gradient) {

@@ -8,7 +8,6 @@ namespace {
 
 constexpr const char* kPanelPicture = "cz_bg_1.png";
 constexpr float kCopyScale = 0.6f;
-constexpr float kDesignWidth = 720;
 
 } // namespace
 
@@ -26,7 +25,7 @@ void CTargetRoleShow::setTargetRole(const CRole* customer, const ClipSlots* clip
     copy->setScale(kCopyScale);
     copy->copyFromRole(customer, clipNumbers, clipLevels);
     // She stands in the middle of a window's width, which would push her out of the arch in a wide one.
-    const float drift = kCopyScale * (windowSize().width - kDesignWidth) / 2;
+    const float drift = kCopyScale * (windowSize().width - kDesignSize.width) / 2;
     copy->setPosition(uiOffset(110, 160) - Vec2(drift, 0));
     copy->clearHairData();
 }

@@ -65,13 +65,8 @@ std::vector<int> accessoriesOnOffer() {
 
 void addCustomerCopy(Node* parent, const CRole* source, const ClipSlots* clipNumbers, const ClipSlots* clipLevels,
                      Vec2 position, float scale) {
-    constexpr float kDesignHeight = 1280;
-    CRole* copy = parent->add(CRole::create());
-    copy->setSize({windowSize().width, kDesignHeight});
-    copy->setScale(scale);
+    CRole* copy = addFramedCustomer(*parent, position, scale);
     copy->copyFromRole(source, clipNumbers, clipLevels);
-    copy->setAnchor({0.5f, 0.5f});
-    copy->setPosition(position);
     copy->setCurState(CRole::EMouthState::Calm);
     copy->clearHairData();
     copy->stopRoleAni();

@@ -1,5 +1,6 @@
 #include "Classes/popups/SalonPreload.h"
 
+#include "Classes/customer/FacePart.h"
 #include "Classes/mycode/Random.h"
 #include "Classes/mycode/Text.h"
 #include "Classes/progress/CGlobalData.h"
@@ -56,9 +57,12 @@ void chooseSalonPlay(bool freeStyling) {
 
 TexturePreloadList customerPreloadList() {
     TexturePreloadList list;
-    appendFaceParts(list, {12, 13, 14});
+    using Part = FacePart;
+    appendFaceParts(list, {Part::kStylingMouth, Part::kCalmMouth, Part::kWorriedMouth});
     append(list, kPlainHair);
-    appendFaceParts(list, {3, 4, 5, 6, 7, 8, 9, 10, 11, 1});
+    appendFaceParts(list, {Part::kPupils, Part::kOpenLids, Part::kLoweredLids, Part::kClosedLids, Part::kOpeningLids,
+                           Part::kWorriedLids, Part::kWorriedLoweredLids, Part::kCalmBrows, Part::kWorriedBrows,
+                           Part::kBody});
     return list;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/progress/CGlobalData.h"
 
 #include "Classes/bridge/CPlatformDelegate.h"
+#include "Classes/mycode/vktUiGlobalData.h"
 #include "Classes/progress/StoredNumber.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ constexpr StoredNumber kSecondRewritePending{"NewGengXin"};
 constexpr StoredNumber kSavedHairstyles{"createFx"};
 constexpr StoredNumber kModelHairstyle{"FxCurrent"};
 
-constexpr float kDesignAspect = 0.5625f;
+constexpr float kDesignAspect = kDesignSize.width / kDesignSize.height;
 constexpr float kTallBannerShare = 0.1015625f;
 
 /// A mark is first written once its rewrite is done. So a damaged one means done: a second rewrite would lose

@@ -39,6 +39,12 @@ inline constexpr int kUnlockedByVideo = -99;
 
 inline constexpr int kFaceCount = 6;
 
+// The lengths of the other dress-up unlock lists, as they are stored.
+inline constexpr std::size_t kHairstyleListLength = 12;
+inline constexpr std::size_t kGarmentListLength = 45;
+inline constexpr std::size_t kFootwearListLength = 72;
+inline constexpr std::size_t kExtrasListLength = 87;
+
 /// The player's progress. Getters read the store and setters write it at once, so nothing is saved at exit.
 ///
 /// No count reads as more than a billion either way, whatever the store holds: adding a reward cannot overflow.
@@ -290,8 +296,8 @@ private:
     std::map<int, bool> m_shipinCanUseOnce;
     std::map<int, std::vector<int>> m_shiPinGroups;
     std::array<int, kFaceCount> m_faceUnlocks{};
-    std::array<int, 12> m_hairUnlocks{};
-    std::array<int, 45> m_clothingUnlocks{};
-    std::array<int, 72> m_shoesUnlocks{};
-    std::array<int, 87> m_tattooUnlocks{};
+    std::array<int, kHairstyleListLength> m_hairUnlocks{};
+    std::array<int, kGarmentListLength> m_clothingUnlocks{};
+    std::array<int, kFootwearListLength> m_shoesUnlocks{};
+    std::array<int, kExtrasListLength> m_tattooUnlocks{};
 };

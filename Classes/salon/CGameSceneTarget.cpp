@@ -18,13 +18,16 @@ constexpr int kPreviewZ = 1005;
 /// Her own colour and the eight dyes.
 constexpr int kMaxTargetColors = 9;
 
-/// Colours below `count` for the back pieces, the four other pieces and the updo.
-std::array<int, 6> drawTargetColors(int count) {
+/// One colour for the back pieces, one for each of the four other pieces and one for the updo.
+constexpr std::size_t kTargetColorCount = 6;
+
+/// Colours below `count`, in the order of kTargetColorCount.
+std::array<int, kTargetColorCount> drawTargetColors(int count) {
     constexpr int kSeedLimit = 999999;
-    std::array<unsigned, 6> seeds{static_cast<unsigned>(wallTime())};
+    std::array<unsigned, kTargetColorCount> seeds{static_cast<unsigned>(wallTime())};
     std::generate(seeds.begin() + 1, seeds.end(), [] { return randomBelow(kSeedLimit); });
 
-    std::array<int, 6> colors{};
+    std::array<int, kTargetColorCount> colors{};
     std::ranges::transform(seeds, colors.begin(), [count](unsigned seed) {
         engine::seedRandom(seed);
         return randomBelow(count);
@@ -97,6 +100,7 @@ int CGameScene::dyeTarget(CRole& portrait) {
 
     std::vector<Rgb>& table = progress.getAllHairColors();
     table.front() = m_naturalColor;
+    // Her own colour or the first dye at the first level of dyes, and one dye more at each level after it.
     const auto colors = drawTargetColors(std::min(progress.getLevel() - kFirstDyeLevel + 2, kMaxTargetColors));
     for (std::size_t index = 0; index < kHairPieceCount; ++index) {
         // The two back pieces share a colour.

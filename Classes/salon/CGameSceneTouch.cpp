@@ -14,8 +14,7 @@ constexpr float kTapDistance = 10;
 constexpr float kStrokeDistance = 20;
 
 void follow(CTool& tool, Vec2 step) {
-    const float ceiling = windowSize().height * 0.85f + 65;
-    if (tool.position().y + step.y + tool.height() / 2 >= ceiling)
+    if (tool.position().y + step.y + tool.height() / 2 >= carryCeiling())
         step.y = 0;
     tool.setPosition(tool.position() + step);
 }

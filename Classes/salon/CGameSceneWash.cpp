@@ -20,6 +20,11 @@ constexpr float kArcRadius = 210;
 constexpr float kArcStep = std::numbers::pi_v<float> / 6;
 constexpr float kFoamRadius = 50;
 constexpr float kShowerReach = 100;
+/// Each foam rinsed away fades the unwashed hair and wets the washed hair below it by a step.
+constexpr int kUnwashedAtFirstRinse = 223;
+constexpr int kUnwashedFadePerRinse = 32;
+constexpr int kWetAtFirstRinse = 55;
+constexpr int kWetnessPerRinse = 50;
 
 constexpr float kDryerReach = 290;
 constexpr float kDryingPerSecond = 120;
@@ -161,9 +166,10 @@ void CGameScene::processPenShui(Vec2 toolPoint, Vec2 tipOffset) {
     const int rinsedBefore = kFoamCount - static_cast<int>(m_foam.size());
     (*foam)->run(act::sequence({act::scaleTo(1, 0.3f), act::removeSelf()}));
     m_foam.erase(foam);
-    setUnwashedOpacity(std::max(0, 223 - 32 * rinsedBefore));
+    setUnwashedOpacity(std::max(0, kUnwashedAtFirstRinse - kUnwashedFadePerRinse * rinsedBefore));
     m_wetOverlay->stopAction(kWettingTag);
-    m_wetOverlay->run(act::fadeTo(0.3f, std::min(kOpaqueHair, 55 + 50 * rinsedBefore)), kWettingTag);
+    m_wetOverlay->run(act::fadeTo(0.3f, std::min(kOpaqueHair, kWetAtFirstRinse + kWetnessPerRinse * rinsedBefore)),
+                      kWettingTag);
     if (m_foam.empty()) {
         finshProcessTool(WashStep::Rinse);
         m_washStep = WashStep::Dry;

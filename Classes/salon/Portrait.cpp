@@ -3,11 +3,7 @@
 #include "Classes/mycode/Tools.h"
 
 CRole* addPortrait(Node& frame, Vec2 position, float scale) {
-    CRole* portrait = frame.add(CRole::create(), 2);
-    portrait->setSize({windowSize().width, 1280});
-    portrait->setAnchor({0.5f, 0.5f});
-    portrait->setPosition(position);
-    portrait->setScale(scale);
+    CRole* portrait = addFramedCustomer(frame, position, scale, 2);
     portrait->stopRoleAni();
     portrait->resetEyes(true);
     portrait->getZangTouFa()->setVisible(false);

@@ -135,6 +135,7 @@ bool Monkey::useTool() {
 }
 
 void Monkey::fumble() {
+    // The chances add up, in per cent: a tap is by far the likeliest.
     const int roll = between(1, 100);
     if (roll <= 72)
         m_player.tap(target());

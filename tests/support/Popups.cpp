@@ -1,12 +1,13 @@
 #include "tests/support/Popups.h"
 
+#include "Classes/mycode/vktUiGlobalData.h"
 #include "Classes/popups/PopupParts.h"
 #include "Classes/progress/CGlobalData.h"
 
 CRole* makeStyledCustomer(int hairLength, int accessory) {
     constexpr int kBlonde = 7;
     CRole* customer = CRole::create();
-    customer->setSize({director().windowSize().width, 1280});
+    customer->setSize({director().windowSize().width, kDesignSize.height});
     customer->setAnchor({0.5f, 0.5f});
     customer->getZangTouFa()->setOpacity(0);
     customer->getZangTouFa()->childWithTag(CRole::kDirtTag)->setOpacity(0);
