@@ -17,7 +17,9 @@ launch() {
         run_java_host SplashTest "$@" >/dev/null
         return
     fi
-    SDL_VIDEODRIVER=offscreen SALON_VERBOSE=1 "$1" 2>"$scratch/log" &
+    # Emptied first, or the wait below could find the last launch's home menu before this one has begun.
+    : >"$scratch/log"
+    SDL_VIDEODRIVER=offscreen SALON_VERBOSE=1 "$1" 2>>"$scratch/log" &
     local game=$!
     started+=("$game")
     eventually grep -q '^info: scene .*CMainScene' "$scratch/log"
