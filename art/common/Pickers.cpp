@@ -43,7 +43,12 @@ void addPickers(Studio& studio) {
     studio.picture("common/mf_pic_3.png", kTileSize, kTileSize, [](Canvas& c) {
         c.layer({.outline = 2, .shadow = 2}, [&] { padlock(c, {94, 24}, 18); });
     });
-    studio.localized("dj_t_7.png", 48, 32, [](Canvas& c) { lettering(c, {"Lv", "等级"}, c.box(), kLevelDigits); });
+    // Every screen hangs the word by its right end and sets the level just after it.
+    studio.localized("dj_t_7.png", 48, 32, [](Canvas& c) {
+        Lettering style = kLevelDigits;
+        style.align = Align::Right;
+        lettering(c, {"Lv", "等级"}, c.box(), style);
+    });
     studio.digits("number/mf_td_3.png", kDigits, 20, 30, kLevelDigits);
     studio.digits("number/renwujiemian_1_5_3.png", kDigits, 20, 28, {.edge = kPlum, .edgeWidth = 0.09});
 

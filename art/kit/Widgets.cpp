@@ -3,6 +3,7 @@
 #include "art/core/Shapes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace art {
 namespace {
@@ -36,10 +37,25 @@ Box buttonBody(Canvas& c, Box box, Color color, bool round) {
     return top;
 }
 
+/// The ratio of white's brightness to this colour's, as the eye weighs them: 1 for white, 21 for black.
+double contrastWithWhite(Color color) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const double brightness = 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    return 1.05 / (brightness + 0.05);
+}
+
 } // namespace
 
 Lettering letteringOn(Color surface) {
-    return {.edge = surface.darker(0.38)};
+    // Pale fills such as the leaf green give a pale shade, and their captions then look thinner than those on orange
+    // or rose: their edges are darkened until they stand out from the white letters as much as orange's do.
+    constexpr double kOrangeEdgeContrast = 4.45;
+    double depth = 0.38;
+    while (depth < 0.6 && contrastWithWhite(surface.darker(depth)) < kOrangeEdgeContrast)
+        depth += 0.02;
+    return {.edge = surface.darker(depth)};
 }
 
 Box panel(Canvas& c, Box box, Color frame, Color paper) {

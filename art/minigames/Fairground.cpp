@@ -77,7 +77,7 @@ void drawVisitors(Canvas& c) {
 /// Every game is played in front of it, so the distance is kept pale.
 void drawFairground(Canvas& c) {
     drawSky(c);
-    c.layer({.opacity = 0.8}, [&] { drawBigWheel(c, {700, 770}, 215); });
+    c.layer({.opacity = 0.8}, [&] { drawBigWheel(c, {700, 850}, 180); });
     drawMeadow(c);
     drawVisitors(c);
     fair::balloons(c, {170, 1240}, 0.66, 3);

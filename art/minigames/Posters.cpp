@@ -111,10 +111,11 @@ void memoryLesson(Canvas& c) {
 void sortingLesson(Canvas& c) {
     crateOf(c, {-140, 56}, 0.48, 0);
     crateOf(c, {140, 56}, 0.48, 2);
-    c.outlined(rect({-46, -150, 92, 132}, 10), kWhite.alpha(0.6), kWhite, 2);
+    // The queue stands whole inside the picture, or its top snack would be cut by the frame.
+    c.outlined(rect({-46, -144, 92, 126}, 14), kWhite.alpha(0.6), kWhite, 2);
     c.glossy(capsule({-52, -22, 104, 11}), kGold);
-    pieces::sortingItem(c, Box::around({0, -128}, 76, 70), 0);
-    pieces::sortingItem(c, Box::around({0, -58}, 76, 70), 2);
+    pieces::sortingItem(c, Box::around({0, -108}, 66, 60), 0);
+    pieces::sortingItem(c, Box::around({0, -50}, 66, 60), 2);
     pieces::sortingItem(c, Box::around({0, 30}, 92, 86), 0);
     arrow(c, "M-44 6 Q-100 -76 -134 -28", kLeaf);
     tick(c, {-160, -78}, 26);

@@ -16,8 +16,8 @@ void drawLogo(Canvas& c) {
         const Path plaque = ellipse({310, 204}, 244, 142);
         c.glossy(scalloped(plaque, 26).close(), kLilac, {.shine = 0});
         c.outlined(plaque.scaled(0.95, {310, 204}), vertical({kViolet.lighter(0.2), kViolet}), kLemon, 3);
-        c.at({104, 130}, 0.8, -32, [&] { tools::scissors(c, 16); });
-        c.at({524, 132}, 0.82, 30, [&] { tools::gradientComb(c); });
+        c.at({112, 156}, 0.7, -48, [&] { tools::scissors(c, 16); });
+        c.at({516, 154}, 0.72, 40, [&] { tools::gradientComb(c); });
         lettering(c, kTitleTop, {140, 44, 340, 166}, {.color = kGold, .edge = rgb(0xC2521F), .halo = 0.05, .arch = 12});
         lettering(c, kTitleBottom, {64, 168, 492, 182}, {.color = kPink, .edge = kBerry, .halo = 0.05, .arch = 10});
         c.at({310, 356}, [&] { bow(c, {}, 42, kMint); });
